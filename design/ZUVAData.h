@@ -1,0 +1,119 @@
+#pragma once
+// CZUVAData: one pin design and everything about it that is not drawing:
+// the grid of color indices, the palette, the pin counts, the current color,
+// the file path, the modified flag, the zoom and the edit history.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "design/ZUVATypes.h"
+
+class CZUVADesignOwner;
+class CZUVAUserPrompts;
+
+class CZUVAData {
+public:
+    // Tables are indexed by any color index. Entries 0..254 belong to the
+    // design; entry 255 exists only so that a current color of 255 (which a
+    // design file may set) can never reach outside a table. Its color is
+    // black and it is never written to a file.
+    static constexpr int kTableSize = 256;
+    static constexpr int kMaxPaletteCount = 254;
+    static constexpr int kMinPinSize = 8;   // zoom limits
+    static constexpr int kMaxPinSize = 20;
+
+    CZUVAData();
+    virtual ~CZUVAData();  // writes PINX, PINY and PINWIDTH to the settings file
+    CZUVAData(const CZUVAData &) = delete;
+    CZUVAData &operator=(const CZUVAData &) = delete;
+
+    // --- Wiring (set by whoever owns the design) ---
+    void SetOwner(CZUVADesignOwner *owner);
+    // Settings file path; empty means "no settings file": defaults are read
+    // and nothing is written.
+    void SetSettingsPath(const std::string &path);
+    const std::string &GetSettingsPath() const { return m_strSettingsPath; }
+    void SetPrompts(CZUVAUserPrompts *prompts);
+
+    // --- Model ---
+    void SetModified(int flag);
+    int IsModified() const { return m_nModified; }
+    const std::string &GetPath() const { return m_strPath; }
+    const std::string &GetInitialFolder() const { return m_strInitialFolder; }
+
+    int Reshape(int across, int down, int clear);
+    std::uint8_t SetPin(int x, int y, std::uint8_t index, int record);
+    std::uint8_t GetPin(int x, int y) const { return m_Grid[std::size_t(y) * m_nPinsAcross + std::size_t(x)]; }
+    void SetCurrentColor(std::uint8_t index, int record);
+    std::uint8_t GetCurrentColor() const { return m_nCurrentColor; }
+    std::uint8_t GetColorCount() const { return m_nColorCount; }
+    COLORREF GetColor(std::uint8_t index) const { return m_crColors[index]; }
+    std::int32_t GetPinCount(std::uint8_t index) const { return m_nPinCounts[index]; }
+    int GetWidth() const { return m_nPinsAcross; }
+    int GetHeight() const { return m_nPinsDown; }
+    int GetPinSize() const { return m_nPinSize; }
+    int GetGridWidth() const { return m_nGridWidth; }
+    // Row-major cells, GetWidth() per row: for fast whole-board readers.
+    const std::uint8_t *GetCells() const { return m_Grid.data(); }
+
+    int ZoomIn();
+    int ZoomOut();
+    int CanZoomIn() const;
+    int CanZoomOut() const;
+
+    // --- Edit history ---
+    void PushHistory(const HistoryRecord &record);
+    void PopUndo(HistoryRecord *record);
+    void PopRedo(HistoryRecord *record);
+    int CanUndo() const { return m_Undo.empty() ? 0 : 1; }
+    int CanRedo() const { return m_Redo.empty() ? 0 : 1; }
+    std::size_t GetUndoDepth() const { return m_Undo.size(); }
+    std::size_t GetRedoDepth() const { return m_Redo.size(); }
+
+    // --- Design file (throw CZUVAFileException on file failures) ---
+    int WriteCsv(const std::string &path);
+    int ReadCsv(const std::string &path);
+    // The file's exact bytes for this design.
+    std::string FormatCsv() const;
+    // Reads a design file's content. Never fails: bad values read as 0.
+    void ParseCsv(const char *data, std::size_t size);
+
+    // --- File commands (talk to the person through the prompts) ---
+    int NewDesign(int ask);
+    int OpenDesign();
+    int SaveDesign();
+    int SaveDesignAs();
+    int ConfirmDiscard();
+    int CanClose();
+    int ChangeSize();
+
+    // Establishes the new-design state with the given size (no questions).
+    void ResetToNewDesign(int across, int down);
+
+private:
+    void TakeOverContent(CZUVAData &other);
+    void WriteSettingsOnExit();
+
+    CZUVADesignOwner *m_pOwner = nullptr;
+    CZUVAUserPrompts *m_pPrompts = nullptr;
+    std::string m_strSettingsPath;
+
+    int m_nModified = 0;
+    std::string m_strPath;
+    std::string m_strInitialFolder;
+    std::vector<std::uint8_t> m_Grid;  // row-major, m_nPinsDown rows of m_nPinsAcross cells
+    std::uint16_t m_nPinsAcross = 16;
+    std::uint16_t m_nPinsDown = 16;
+    std::int32_t m_nPinSize = 0;
+    std::int32_t m_nGridWidth = 0;
+    std::uint8_t m_nCurrentColor = 0;
+    std::array<std::int32_t, kTableSize> m_nPinCounts{};
+    std::uint8_t m_nColorCount = 0;
+    std::array<COLORREF, kTableSize> m_crColors{};
+    std::vector<HistoryRecord> m_Undo;
+    std::vector<HistoryRecord> m_Redo;
+};
+
+// The 17 colors of a new design, indices 0..16.
+extern const COLORREF kZUVADefaultPalette[17];

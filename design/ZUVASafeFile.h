@@ -1,0 +1,12 @@
+#pragma once
+// Replacing a file without ever destroying it: the new content goes to a
+// temporary file in the same folder, is flushed to disk, takes over the old
+// file's permissions and is renamed over the target only when complete.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Writes the parts, in order, as the new content of path. Throws
+// CZUVAFileException on any failure; the old file is then as it was and no
+// temporary file is left behind.
+void ZUVAWriteFileSafely(const std::string &path, const std::vector<std::string_view> &parts);

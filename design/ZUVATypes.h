@@ -1,0 +1,27 @@
+#pragma once
+// Small value types shared by the design core and everything above it.
+#include <cstdint>
+
+// A color as 0x00BBGGRR: red in the low byte.
+using COLORREF = std::uint32_t;
+
+constexpr std::uint8_t ZUVAGetRValue(COLORREF c) { return static_cast<std::uint8_t>(c & 0xFF); }
+constexpr std::uint8_t ZUVAGetGValue(COLORREF c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
+constexpr std::uint8_t ZUVAGetBValue(COLORREF c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
+constexpr COLORREF ZUVARgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
+}
+
+// Kinds of undoable edit.
+constexpr std::int32_t HR_PIN = 0;       // one cell changed
+constexpr std::int32_t HR_CURCOLOR = 1;  // the current color changed
+
+// One undoable edit; a plain value copied in and out of the history stacks.
+struct HistoryRecord {
+    std::int32_t kind = HR_PIN;
+    std::uint8_t before = 0;  // cell index (HR_PIN) or current color (HR_CURCOLOR) before the edit
+    std::uint8_t after = 0;   // the same after the edit
+    std::int32_t x = 0;       // cell column for HR_PIN, 0 otherwise
+    std::int32_t y = 0;       // cell row for HR_PIN, 0 otherwise
+};
