@@ -1,0 +1,43 @@
+#pragma once
+// Draws a design, one cell of it, or its pin-count legend onto any QPainter:
+// the view's canvas, an export picture or a printed page. The view owns one
+// renderer and tells it the canvas size; while that size is 0 (before the
+// first canvas is built) nothing is drawn.
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <functional>
+
+class CZUVAData;
+
+class CZUVADesignRenderer {
+public:
+    explicit CZUVADesignRenderer(const CZUVAData &data);
+
+    // The canvas size for the design as it is now: W*s - g by H*s - g.
+    static QSize CanvasSizeFor(const CZUVAData &data);
+
+    void SetCanvasSize(std::uint32_t width, std::uint32_t height);
+    std::uint32_t GetCanvasWidth() const { return m_nCanvasWidth; }
+    std::uint32_t GetCanvasHeight() const { return m_nCanvasHeight; }
+
+    // Called by DrawCell with the cell's rectangle in canvas coordinates; the
+    // view shifts it by its scroll position and repaints that part.
+    void SetInvalidateHook(std::function<void(const QRect &)> hook) { m_fnInvalidate = std::move(hook); }
+
+    void DrawDesign(QPainter &painter) const;
+    void DrawCell(QPainter &painter, int x, int y, std::uint8_t index) const;
+    // Returns 1 when it drew, 0 while the canvas size is 0.
+    int DrawLegend(QPainter &painter, const QRect &rect) const;
+
+    // Width the legend needs for a palette of colorCount entries (index 0
+    // included), its right margin included.
+    static int LegendWidthFor(int colorCount);
+
+private:
+    const CZUVAData &m_Data;
+    std::uint32_t m_nCanvasWidth = 0;
+    std::uint32_t m_nCanvasHeight = 0;
+    std::function<void(const QRect &)> m_fnInvalidate;
+};
