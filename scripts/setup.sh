@@ -12,6 +12,7 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  tiled
 )
 
 missing=()
