@@ -54,6 +54,9 @@ public:
     int GetHeight() const { return m_nPinsDown; }
     int GetPinSize() const { return m_nPinSize; }
     int GetGridWidth() const { return m_nGridWidth; }
+    // Sets the pin size and grid width directly (the exporter's options, tests).
+    // The caller keeps them in the ranges the settings file accepts.
+    void SetViewSizes(int pinSize, int gridWidth);
     // Row-major cells, GetWidth() per row: for fast whole-board readers.
     const std::uint8_t *GetCells() const { return m_Grid.data(); }
 
