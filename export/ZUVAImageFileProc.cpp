@@ -1,0 +1,233 @@
+#include "export/ZUVAImageFileProc.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <limits>
+#include <new>
+#include <string_view>
+
+#include "design/ZUVAFileException.h"
+#include "design/ZUVASafeFile.h"
+
+namespace {
+
+void PutLE16(std::uint8_t *p, std::uint16_t v)
+{
+    p[0] = std::uint8_t(v);
+    p[1] = std::uint8_t(v >> 8);
+}
+
+void PutLE32(std::uint8_t *p, std::uint32_t v)
+{
+    p[0] = std::uint8_t(v);
+    p[1] = std::uint8_t(v >> 8);
+    p[2] = std::uint8_t(v >> 16);
+    p[3] = std::uint8_t(v >> 24);
+}
+
+// 32-bit pixels whose stored red, green and blue are what the picture shows
+// (RGB32, and premultiplied ARGB: a translucent pixel shows over black, as on
+// a fresh bitmap). In memory each pixel is B, G, R, A.
+void BgrFromXrgb(const std::uint8_t *src, std::uint8_t *dst, int width)
+{
+    for (int x = 0; x < width; ++x, src += 4, dst += 3) {
+        dst[0] = src[0];
+        dst[1] = src[1];
+        dst[2] = src[2];
+    }
+}
+
+void BgrFromArgb(const QRgb *src, std::uint8_t *dst, int width)
+{
+    for (int x = 0; x < width; ++x, dst += 3) {
+        const QRgb p = qPremultiply(src[x]);
+        dst[0] = std::uint8_t(qBlue(p));
+        dst[1] = std::uint8_t(qGreen(p));
+        dst[2] = std::uint8_t(qRed(p));
+    }
+}
+
+void BgrFromRgb(const std::uint8_t *src, std::uint8_t *dst, int width)
+{
+    for (int x = 0; x < width; ++x, src += 3, dst += 3) {
+        dst[0] = src[2];
+        dst[1] = src[1];
+        dst[2] = src[0];
+    }
+}
+
+// Writes picture row y as 24-bit BGR. Formats without a direct reader are
+// converted one row at a time, so no full-size copy of the picture is made.
+void WriteBgrRow(const QImage &image, int y, std::uint8_t *dst)
+{
+    const int width = image.width();
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        BgrFromXrgb(image.constScanLine(y), dst, width);
+        return;
+    case QImage::Format_ARGB32:
+        BgrFromArgb(reinterpret_cast<const QRgb *>(image.constScanLine(y)), dst, width);
+        return;
+    case QImage::Format_RGB888:
+        BgrFromRgb(image.constScanLine(y), dst, width);
+        return;
+    case QImage::Format_BGR888:
+        std::memcpy(dst, image.constScanLine(y), std::size_t(width) * 3);
+        return;
+    default: {
+        const QImage row = image.copy(0, y, width, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        BgrFromXrgb(row.constScanLine(0), dst, width);
+        return;
+    }
+    }
+}
+
+// A picture marked read-only (no write permission for anyone, or none for us)
+// is kept, although its folder would let us replace it.
+bool IsReadOnlyFile(const std::string &path)
+{
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return (st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+CZUVAImageFileProc::CZUVAImageFileProc()
+{
+    LoadModule(DefaultModuleFolders());
+}
+
+CZUVAImageFileProc::CZUVAImageFileProc(const std::vector<std::string> &folders)
+{
+    LoadModule(folders);
+}
+
+CZUVAImageFileProc::~CZUVAImageFileProc()
+{
+    if (m_hModule)
+        dlclose(m_hModule);
+}
+
+std::vector<std::string> CZUVAImageFileProc::DefaultModuleFolders()
+{
+    std::vector<std::string> folders;
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.is_absolute())
+        folders.push_back(exe.parent_path().string());
+#ifdef ZUVA_MODULE_DIR
+    folders.push_back(ZUVA_MODULE_DIR);
+#endif
+    return folders;
+}
+
+void CZUVAImageFileProc::LoadModule(const std::vector<std::string> &folders)
+{
+    for (const std::string &folder : folders) {
+        const std::filesystem::path dir(folder);
+        // Only absolute paths: a bare or relative name would let the loader
+        // search, or pick up a module from the current directory.
+        if (!dir.is_absolute())
+            continue;
+        const std::string file = (dir / kModuleFileName).string();
+        void *module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module)
+            continue;
+        void *proc = dlsym(module, "WritePNGFile");
+        if (!proc) {
+            dlclose(module);
+            continue;
+        }
+        m_hModule = module;
+        m_pfnWritePNGFile = reinterpret_cast<WritePNGFileProc>(proc);
+        return;
+    }
+}
+
+int CZUVAImageFileProc::WriteImage(const std::string &path, int type, const QImage &image) const
+{
+    // A path with a NUL in it would name another file than the one asked for.
+    if (path.empty() || path.find('\0') != std::string::npos || image.isNull())
+        return 0;
+    if (type == 1 && !m_pfnWritePNGFile)
+        return 0;
+
+    std::vector<std::uint8_t> block;
+    std::size_t blockSize = 0;
+    std::size_t headerSize = 0;
+    if (!BuildDib(block, image, 24, blockSize, headerSize))
+        return 0;
+    // The block lives only for this call; the module neither keeps nor frees it.
+    if (type == 1)
+        return m_pfnWritePNGFile(path.c_str(), block.data());
+    return WriteBmp(path, block.data(), blockSize, headerSize);
+}
+
+int CZUVAImageFileProc::BuildDib(std::vector<std::uint8_t> &block, const QImage &image, int depth,
+                                 std::size_t &blockSize, std::size_t &headerSize)
+{
+    block.clear();
+    if (depth != 24 || image.isNull())
+        return 0;
+    const int width = image.width();
+    const int height = image.height();
+    const std::size_t rowBytes = (std::size_t(width) * 3 + 3) / 4 * 4;
+    if (std::size_t(height) > (std::numeric_limits<std::size_t>::max() - kInfoHeaderSize) / rowBytes)
+        return 0;
+    const std::size_t size = kInfoHeaderSize + rowBytes * std::size_t(height);
+    try {
+        block.assign(size, 0);
+    } catch (const std::exception &) {  // bad_alloc, length_error
+        block = std::vector<std::uint8_t>();
+        return 0;
+    }
+
+    std::uint8_t *header = block.data();
+    PutLE32(header + 0, std::uint32_t(kInfoHeaderSize));
+    PutLE32(header + 4, std::uint32_t(width));
+    PutLE32(header + 8, std::uint32_t(height));  // positive: bottom row first
+    PutLE16(header + 12, 1);
+    PutLE16(header + 14, std::uint16_t(depth));
+    // biCompression (BI_RGB), biSizeImage and the rest stay 0.
+
+    std::uint8_t *rows = header + kInfoHeaderSize;
+    for (int y = 0; y < height; ++y)
+        WriteBgrRow(image, y, rows + std::size_t(height - 1 - y) * rowBytes);
+
+    blockSize = size;
+    headerSize = kInfoHeaderSize;
+    return 1;
+}
+
+int CZUVAImageFileProc::WriteBmp(const std::string &path, const std::uint8_t *block, std::size_t blockSize,
+                                 std::size_t headerSize)
+{
+    if (path.empty() || !block || blockSize < headerSize || IsReadOnlyFile(path))
+        return 0;
+    // bfSize is 32 bits: a bigger file could not say its own size.
+    if (blockSize > std::numeric_limits<std::uint32_t>::max() - kFileHeaderSize)
+        return 0;
+    std::uint8_t fileHeader[kFileHeaderSize] = {};
+    fileHeader[0] = 'B';
+    fileHeader[1] = 'M';
+    PutLE32(fileHeader + 2, std::uint32_t(kFileHeaderSize + blockSize));
+    PutLE32(fileHeader + 10, std::uint32_t(kFileHeaderSize + headerSize));
+    try {
+        ZUVAWriteFileSafely(path, {std::string_view(reinterpret_cast<const char *>(fileHeader), kFileHeaderSize),
+                                   std::string_view(reinterpret_cast<const char *>(block), blockSize)});
+    } catch (const CZUVAFileException &) {
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,114 @@
+#include "ZUVAExportOptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+const char kZUVAExportUsage[] =
+    "Usage: zuvaexport [--legend] [--pin-size N] [--grid-width N] DESIGN.csv OUT.bmp|OUT.png\n"
+    "       zuvaexport --counts DESIGN.csv\n"
+    "       zuvaexport --help\n"
+    "\n"
+    "Renders a design file as the editor exports it: a BMP or PNG file, chosen by\n"
+    "the output's extension.\n"
+    "  --legend        add the pin-count legend under the design\n"
+    "  --pin-size N    pin size in pixels, 1 to 64 (default 12)\n"
+    "  --grid-width N  grid line width in pixels, 0 to 16 (default 1)\n"
+    "  --counts        print each color's index, color and pin count instead\n"
+    "                  (index 0, the empty cell, is not listed)\n";
+
+namespace {
+
+bool ParseInt(std::string_view text, int &value)
+{
+    const char *end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+std::string ParseSize(std::string_view name, std::string_view text, int low, int high, int &value)
+{
+    if (!ParseInt(text, value) || value < low || value > high)
+        return std::string(name) + " must be a whole number from " + std::to_string(low) + " to " +
+               std::to_string(high) + ", not '" + std::string(text) + "'";
+    return {};
+}
+
+// 0 for .bmp, 1 for .png (any case), -1 for anything else.
+int FileTypeOf(const std::string &path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string::size_type dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return -1;
+    std::string ext = name.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (ext == "bmp")
+        return 0;
+    if (ext == "png")
+        return 1;
+    return -1;
+}
+
+}  // namespace
+
+std::string ZUVAParseExportOptions(int argc, const char *const *argv, ZUVAExportOptions &options)
+{
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            files.emplace_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.mode = ZUVAExportOptions::Mode::Help;
+            return {};
+        } else if (arg == "--legend") {
+            options.legend = true;
+        } else if (arg == "--counts") {
+            options.mode = ZUVAExportOptions::Mode::Counts;
+        } else if (arg.starts_with("--pin-size") || arg.starts_with("--grid-width")) {
+            const bool pin = arg.starts_with("--pin-size");
+            const std::string_view name = pin ? "--pin-size" : "--grid-width";
+            std::string_view value;
+            if (arg.size() > name.size() && arg[name.size()] == '=') {
+                value = arg.substr(name.size() + 1);
+            } else if (arg.size() == name.size()) {
+                if (i + 1 >= argc)
+                    return std::string(name) + " needs a number";
+                value = argv[++i];
+            } else {
+                return "unknown option '" + std::string(arg) + "'";
+            }
+            const std::string error =
+                pin ? ParseSize(name, value, kZUVAExportMinPinSize, kZUVAExportMaxPinSize, options.pinSize)
+                    : ParseSize(name, value, kZUVAExportMinGridWidth, kZUVAExportMaxGridWidth, options.gridWidth);
+            if (!error.empty())
+                return error;
+        } else {
+            return "unknown option '" + std::string(arg) + "'";
+        }
+    }
+
+    if (options.mode == ZUVAExportOptions::Mode::Counts) {
+        if (files.size() != 1)
+            return "--counts takes exactly one design file";
+        options.designPath = files[0];
+        return {};
+    }
+    if (files.size() != 2)
+        return files.empty() ? "no design file and output file given" : "expected a design file and an output file";
+    options.designPath = files[0];
+    options.outputPath = files[1];
+    options.fileType = FileTypeOf(options.outputPath);
+    if (options.fileType < 0)
+        return "the output file must end in .bmp or .png: '" + options.outputPath + "'";
+    return {};
+}
