@@ -1,0 +1,203 @@
+#include "palette/ZUVADlgColor.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "design/ZUVAData.h"
+#include "palette/ZUVAColorSel.h"
+#include "palette/ZUVAColorSelectEvent.h"
+#include "palette/ZUVAPaletteLook.h"
+
+namespace {
+
+// Swatches are 30 x 15, one row every 20 pixels; the count label sits to the
+// right of its swatch. Eight colors fill the first column, the rest run down
+// the second.
+constexpr QRect kFirstSwatch(10, 55, 30, 15);
+constexpr QPoint kSecondColumn(80, 55);
+constexpr int kRowStep = 20;
+constexpr int kFirstIndexOfColumn2 = 9;
+constexpr QRect kPositionRect(60, 15, 60, 25);
+constexpr int kBottomMargin = 10;  // below the lowest swatch when scrolled to the end
+
+QRect CountLabelRect(const QRect &swatch)
+{
+    return QRect(swatch.left() + 30, swatch.top(), 30, 15);
+}
+
+}  // namespace
+
+CZUVADlgColor::CZUVADlgColor(QWidget *parent, CZUVAData *data)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_pParent(parent), m_pData(data)
+{
+}
+
+CZUVADlgColor::~CZUVADlgColor() = default;
+
+int CZUVADlgColor::Create()
+{
+    if (m_bCreated || m_pData == nullptr)
+        return 0;
+    m_bCreated = true;
+    setWindowTitle(QStringLiteral("色指定"));
+    OnInitDialog();
+    return 1;
+}
+
+void CZUVADlgColor::OnInitDialog()
+{
+    const QFont font = zuvapalette::LabelFont();
+    const int count = m_pData->GetColorCount();
+
+    // The swatches live on a pane inside a scroll area that starts at the top
+    // of the swatch area, so unscrolled they sit exactly at their client
+    // positions; only a palette too long for the window makes it scroll.
+    m_pSwatchArea = new QScrollArea(this);
+    m_pSwatchArea->setFrameShape(QFrame::NoFrame);
+    m_pSwatchArea->setFocusPolicy(Qt::NoFocus);
+    m_pSwatchArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *pane = new QWidget;
+    const QPoint paneOrigin(0, kSwatchAreaTop);
+
+    auto addEntry = [&](int index, COLORREF color, const QString &label, const QRect &swatchRect) {
+        auto *swatch = new CZUVAColorSel(pane);
+        swatch->setGeometry(swatchRect.translated(-paneOrigin));
+        swatch->SetColor(static_cast<std::uint8_t>(index), color);
+        auto *countLabel = new QLabel(label, pane);
+        countLabel->setTextFormat(Qt::PlainText);
+        countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        countLabel->setFont(font);
+        countLabel->setGeometry(CountLabelRect(swatchRect).translated(-paneOrigin));
+        m_ColorSel[std::size_t(index)] = swatch;
+        m_Count[std::size_t(index)] = countLabel;
+    };
+
+    QRect swatchRect = kFirstSwatch;
+    int lowest = 0;
+    for (int i = 1; i < count; ++i) {
+        if (i == kFirstIndexOfColumn2)
+            swatchRect.moveTopLeft(kSecondColumn);
+        addEntry(i, m_pData->GetColor(static_cast<std::uint8_t>(i)), QStringLiteral("0"), swatchRect);
+        lowest = std::max(lowest, swatchRect.bottom() + 1);
+        swatchRect.translate(0, kRowStep);
+    }
+    // The entry that clears a cell takes the slot after the last color.
+    addEntry(0, zuvapalette::kNoPinColor, QStringLiteral("外す"), swatchRect);
+    lowest = std::max(lowest, swatchRect.bottom() + 1);
+
+    const int areaHeight = kClientHeight - kSwatchAreaTop;
+    const int paneHeight = std::max(lowest + kBottomMargin - kSwatchAreaTop, areaHeight);
+    const bool scrolls = paneHeight > areaHeight;
+    pane->setFixedSize(kClientWidth, paneHeight);
+    m_pSwatchArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_pSwatchArea->setWidget(pane);
+
+    // The window keeps one size for its life; a scrolling palette gets the
+    // scroll bar's width on top so no count label is cut.
+    const int scrollBarWidth = scrolls ? m_pSwatchArea->verticalScrollBar()->sizeHint().width() : 0;
+    const int clientWidth = kClientWidth + scrollBarWidth;
+    m_pSwatchArea->setGeometry(0, kSwatchAreaTop, clientWidth, areaHeight);
+    setFixedSize(clientWidth, kClientHeight);
+
+    m_pPosition = new QLabel(this);
+    m_pPosition->setTextFormat(Qt::PlainText);
+    m_pPosition->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pPosition->setFont(font);
+    m_pPosition->setGeometry(kPositionRect);
+    ShowPosition(0, 0);
+    UpdateAllCounts();
+}
+
+CZUVAColorSel *CZUVADlgColor::GetColorSel(int index) const
+{
+    return index >= 0 && index < kEntries ? m_ColorSel[std::size_t(index)] : nullptr;
+}
+
+QLabel *CZUVADlgColor::GetCountLabel(int index) const
+{
+    return index >= 0 && index < kEntries ? m_Count[std::size_t(index)] : nullptr;
+}
+
+void CZUVADlgColor::UpdateCountLabel(std::uint8_t index)
+{
+    if (index == 0 || index >= m_pData->GetColorCount())
+        return;
+    QLabel *label = m_Count[index];
+    if (label != nullptr)
+        label->setText(QString::asprintf("%4d", int(m_pData->GetPinCount(index))));
+}
+
+void CZUVADlgColor::UpdateAllCounts()
+{
+    if (!m_bCreated)
+        return;
+    for (int i = 0; i < m_pData->GetColorCount(); ++i)
+        UpdateCountLabel(static_cast<std::uint8_t>(i));
+}
+
+void CZUVADlgColor::ShowPosition(int x, int y)
+{
+    if (m_pPosition != nullptr)
+        m_pPosition->setText(QString::asprintf("(%3d,%3d)", x, y));
+}
+
+int CZUVADlgColor::OnColorSelect(std::uint8_t index)
+{
+    if (index < m_pData->GetColorCount() && index != m_pData->GetCurrentColor()) {
+        m_pData->SetCurrentColor(index, 1);
+        update(PreviewRect());
+    }
+    return 1;
+}
+
+bool CZUVADlgColor::event(QEvent *event)
+{
+    if (event->type() == CZUVAColorSelectEvent::EventType()) {
+        OnColorSelect(static_cast<CZUVAColorSelectEvent *>(event)->Index());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void CZUVADlgColor::paintEvent(QPaintEvent *)
+{
+    if (m_pData == nullptr)
+        return;
+    const std::uint8_t current = m_pData->GetCurrentColor();
+    // The data's tables reach index 255 (black), so any current color has a color.
+    const COLORREF outline = current == 0 ? zuvapalette::kOutlineLight : zuvapalette::kOutlineBlack;
+    const COLORREF inner = current == 0 ? zuvapalette::kNoPinColor : m_pData->GetColor(current);
+    QPainter painter(this);
+    const QRect preview = PreviewRect();
+    painter.fillRect(preview, zuvapalette::ToQColor(outline));
+    painter.fillRect(preview.adjusted(1, 1, -1, -1), zuvapalette::ToQColor(inner));
+}
+
+void CZUVADlgColor::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();  // the palette window stays open
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CZUVADlgColor::closeEvent(QCloseEvent *event)
+{
+    // The person cannot close the palette window (a window manager may still
+    // offer to); its owner hides or deletes it.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// CZUVADlgColor: the palette window ("色指定"). One swatch with its pin count
+// per color index, a swatch for index 0 that clears cells, a preview of the
+// current color and the cell coordinates under the cursor. It reads the
+// palette once, when it is created; a new palette means a new window.
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+
+class CZUVAColorSel;
+class CZUVAData;
+class QLabel;
+class QScrollArea;
+
+class CZUVADlgColor : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kEntries = 255;  // color indices 0..254
+
+    // Client size of the fixed-size window. The swatch area (below
+    // kSwatchAreaTop) scrolls when a palette does not fit; it is then widened
+    // by the scroll bar so the second column stays whole.
+    static constexpr int kClientWidth = 150;
+    static constexpr int kClientHeight = 240;
+    static constexpr int kSwatchAreaTop = 55;
+
+    CZUVADlgColor(QWidget *parent, CZUVAData *data);
+    ~CZUVADlgColor() override;
+
+    // Builds the hidden window and its controls from the palette, the counts
+    // and the current color as they are now. Nonzero on success; a second
+    // call builds nothing and returns 0.
+    virtual int Create();
+
+    // Shows the pin count of index as "%4d". Index 0 keeps its "外す" label;
+    // indices at or above the color count are ignored.
+    void UpdateCountLabel(std::uint8_t index);
+    void UpdateAllCounts();
+    // Cell coordinates under the cursor, "(%3d,%3d)".
+    void ShowPosition(int x, int y);
+
+    // The controls, for the window's owner and for tests (null where the
+    // palette has no such entry).
+    CZUVAColorSel *GetColorSel(int index) const;
+    QLabel *GetCountLabel(int index) const;
+    QLabel *GetPositionLabel() const { return m_pPosition; }
+    QScrollArea *GetSwatchArea() const { return m_pSwatchArea; }
+
+    // Where the preview of the current color is painted (client coordinates).
+    static QRect PreviewRect() { return QRect(10, 10, 35, 35); }
+
+public slots:
+    // Enter and Esc never close the palette window.
+    void accept() override {}
+    void reject() override {}
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void OnInitDialog();
+    int OnColorSelect(std::uint8_t index);
+
+    QPointer<QWidget> m_pParent;
+    CZUVAData *m_pData;  // not owned
+    std::array<CZUVAColorSel *, kEntries> m_ColorSel{};
+    std::array<QLabel *, kEntries> m_Count{};
+    QLabel *m_pPosition = nullptr;
+    QScrollArea *m_pSwatchArea = nullptr;
+    bool m_bCreated = false;
+};
