@@ -8,8 +8,11 @@
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CZUVAData;
+class CZUVADrawTarget;
+struct CZUVAEmptyCellLook;
 
 class CZUVADesignRenderer {
 public:
@@ -28,7 +31,8 @@ public:
 
     void DrawDesign(QPainter &painter) const;
     void DrawCell(QPainter &painter, int x, int y, std::uint8_t index) const;
-    // Returns 1 when it drew, 0 while the canvas size is 0.
+    // Draws the legend into rect (the strip, top-left corner first). Returns
+    // 1 when it drew, 0 while the canvas size is 0.
     int DrawLegend(QPainter &painter, const QRect &rect) const;
 
     // Width the legend needs for a palette of colorCount entries (index 0
@@ -36,7 +40,18 @@ public:
     static int LegendWidthFor(int colorCount);
 
 private:
+    bool HasCanvas() const { return m_nCanvasWidth != 0 && m_nCanvasHeight != 0; }
+    // Draws the part of the design that falls in rows [rowBegin, rowEnd):
+    // horizontal lines, then vertical lines, then the cells.
+    void DrawRows(CZUVADrawTarget &target, int rowBegin, int rowEnd, const CZUVAEmptyCellLook &look) const;
+    void DrawGridLine(CZUVADrawTarget &target, bool vertical, int index, int from, int to) const;
+    void FillCell(CZUVADrawTarget &target, int x, int y, std::uint8_t index, const CZUVAEmptyCellLook &look) const;
+    void InvalidateCell(int x, int y) const;
+    // The empty cell's look for the design's current pin size and grid width.
+    const CZUVAEmptyCellLook &EmptyCellLook() const;
+
     const CZUVAData &m_Data;
+    mutable std::shared_ptr<const CZUVAEmptyCellLook> m_pEmptyCellLook;
     std::uint32_t m_nCanvasWidth = 0;
     std::uint32_t m_nCanvasHeight = 0;
     std::function<void(const QRect &)> m_fnInvalidate;

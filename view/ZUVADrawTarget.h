@@ -1,0 +1,38 @@
+#pragma once
+// Where the renderer's solid fills land. On a plain 32-bit QImage painted
+// without transform, clip or blending the pixels are written straight into
+// the image (a 5375 x 5375 canvas is rebuilt in a few dozen milliseconds);
+// on anything else (a printer, a transformed painter) every fill goes
+// through QPainter::fillRect. Both give the same pixels on a QImage.
+#include <QPainter>
+#include <QRgb>
+#include <cstddef>
+
+class CZUVADrawTarget {
+public:
+    explicit CZUVADrawTarget(QPainter &painter);
+
+    // True when fills are written straight into the image.
+    bool IsDirect() const { return m_pBits != nullptr; }
+    // Image height in rows (direct targets only).
+    int GetImageHeight() const { return m_nHeight; }
+
+    // Direct targets only: confine writes to rows [top, bottom), so the
+    // design can be drawn band by band while the band is in the cache.
+    void SetRowBand(int top, int bottom);
+
+    // Fills width x height pixels at (left, top) with an opaque color.
+    void Fill(int left, int top, int width, int height, QRgb color);
+    // Direct targets only: copies a width x height block of opaque pixels,
+    // rows stored one after another, to (left, top).
+    void Blit(int left, int top, int width, int height, const QRgb *pixels);
+
+private:
+    QPainter &m_Painter;
+    unsigned char *m_pBits = nullptr;
+    std::ptrdiff_t m_nStride = 0;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nBandTop = 0;
+    int m_nBandBottom = 0;
+};
