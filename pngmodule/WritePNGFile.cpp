@@ -35,6 +35,9 @@ constexpr std::size_t kCompressionBuffer = 256 * 1024;
 // Header sizes from the 40-byte BITMAPINFOHEADER to the 124-byte BITMAPV5HEADER.
 constexpr std::uint32_t kMinInfoHeader = 40;
 constexpr std::uint32_t kMaxInfoHeader = 124;
+// libpng's own limits on the sides of a picture it writes.
+constexpr std::int32_t kMaxWidth = PNG_USER_WIDTH_MAX;
+constexpr std::int32_t kMaxHeight = PNG_USER_HEIGHT_MAX;
 
 std::uint32_t GetLE32(const unsigned char *p)
 {
@@ -78,7 +81,7 @@ bool ReadDibHeader(const void *packedDib, DibPicture &dib)
         return false;
     if (planes != 1 || bitCount != 24 || compression != 0 /* BI_RGB */)
         return false;
-    if (width <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min())
+    if (width <= 0 || width > kMaxWidth || height == 0 || height < -kMaxHeight || height > kMaxHeight)
         return false;
     // At 24 bits a color table is optional; when present the rows follow it.
     if (colorsUsed > 256)
