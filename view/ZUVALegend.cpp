@@ -36,15 +36,27 @@ int LegendFontPixelHeight()
     return (dpi * 90) / 720;
 }
 
+// "MS ゴシック" where it is installed, else IPAGothic (Debian's
+// fonts-ipafont-gothic), else whichever font the system has for Japanese.
+const QStringList &LegendFontFamilies()
+{
+    static const QStringList families = [] {
+        QStringList list{QStringLiteral("MS ゴシック"), QStringLiteral("IPAGothic")};
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+        if (!japanese.isEmpty())
+            list << japanese.first();
+        return list;
+    }();
+    return families;
+}
+
 QFont LegendFont()
 {
-    QStringList families{QStringLiteral("MS ゴシック"), QStringLiteral("IPAGothic")};
-    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    if (!japanese.isEmpty())
-        families << japanese.first();
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(LegendFontFamilies());
     font.setPixelSize(std::max(LegendFontPixelHeight(), 1));
+    // Crisp digits, the same on every screen and in every export.
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
