@@ -1,0 +1,113 @@
+#include "app/ZUVAQtPrompts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
+
+#include "app/ZUVADlgResize.h"
+
+namespace {
+
+QString FromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// The folder the file dialog opens in: that of the initial name when the
+// name has one that exists, else the initial folder.
+QString StartFolder(const QString &initialFolder, const QString &initialName)
+{
+    if (initialName.contains(QLatin1Char('/'))) {
+        const QString folder = QFileInfo(initialName).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return initialFolder;
+}
+
+}  // namespace
+
+CZUVAQtPrompts::CZUVAQtPrompts(QWidget *parent) : m_pParent(parent) {}
+
+QString CZUVAQtPrompts::Title()
+{
+    return QStringLiteral("ヌラモ");
+}
+
+QStringList CZUVAQtPrompts::NameFilters()
+{
+    // "*.*" alone would hide names without a dot here; the second pattern
+    // lets "All Files" show every file, as it does on Windows.
+    return {QStringLiteral("Design File (*.csv)"), QStringLiteral("All Files (*.* *)")};
+}
+
+bool CZUVAQtPrompts::AskYesNo(const std::string &question)
+{
+    QMessageBox box(QMessageBox::Question, Title(), FromUtf8(question), QMessageBox::Yes | QMessageBox::No,
+                    m_pParent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void CZUVAQtPrompts::ShowError(const std::string &message)
+{
+    QMessageBox box(QMessageBox::Warning, Title(), FromUtf8(message), QMessageBox::Ok, m_pParent);
+    box.exec();
+}
+
+bool CZUVAQtPrompts::RunSizeDialog(const std::string &caption, std::uint16_t &across, std::uint16_t &down)
+{
+    CZUVADlgResize dlg(across, down, FromUtf8(caption), m_pParent);
+    if (dlg.DoModal() != CZUVADlgResize::IDOK)
+        return false;
+    across = dlg.GetPinsAcross();
+    down = dlg.GetPinsDown();
+    return true;
+}
+
+bool CZUVAQtPrompts::RunFileDialog(FileDialogKind kind, const std::string &initialFolder,
+                                   const std::string &initialName, std::string &chosenPath)
+{
+    const QString name = FromUtf8(initialName);
+    QFileDialog dlg(m_pParent);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setNameFilters(NameFilters());
+    dlg.setDefaultSuffix(QStringLiteral("csv"));
+    if (kind == FileDialogKind::Save) {
+        dlg.setAcceptMode(QFileDialog::AcceptSave);  // asks before replacing a file
+    } else {
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        // A name that does not exist is accepted here and fails when read.
+        dlg.setFileMode(QFileDialog::AnyFile);
+    }
+    dlg.setDirectory(StartFolder(FromUtf8(initialFolder), name));
+    if (!name.isEmpty())
+        dlg.selectFile(QFileInfo(name).fileName());
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    const QStringList files = dlg.selectedFiles();
+    if (files.isEmpty())
+        return false;
+    chosenPath = QDir::toNativeSeparators(files.first()).toStdString();
+    return true;
+}
+
+std::string CZUVAQtPrompts::DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents.toStdString();
+    return QDir::homePath().toStdString();
+}
+
+bool CZUVAQtPrompts::FolderExists(const std::string &path)
+{
+    if (path.empty())
+        return false;
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}

@@ -1,0 +1,5 @@
+#include <QApplication>
+
+#include "tests/ZUVATestMain.h"
+
+ZUVA_TEST_MAIN(QApplication)
