@@ -120,9 +120,19 @@ int CZUVAData::ChangeSize()
         return 0;
     if ((across < m_nPinsAcross || down < m_nPinsDown) && !Ask(m_pPrompts, kAskShrink))
         return 0;
-    // Cells outside the new size go; the counts keep them (the modified flag
-    // is left alone too).
+    // Cells outside the new size go, and so do their pins: the counts are
+    // made again from the cells that remain, so the palette window and the
+    // legend never list pins the design no longer has. The modified flag is
+    // left alone.
     Reshape(across, down, 0);
+    m_nPinCounts.fill(0);
+    for (int y = 0; y < GetHeight(); ++y) {
+        for (int x = 0; x < GetWidth(); ++x) {
+            const std::uint8_t index = GetPin(x, y);
+            if (index != 0)
+                ++m_nPinCounts[index];
+        }
+    }
     return 1;
 }
 

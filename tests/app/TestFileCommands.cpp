@@ -166,13 +166,14 @@ private slots:
         QTest::addColumn<bool>("yes");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("count");  // of color 5, at (1, 1) and (20, 20) before
 
-        QTest::newRow("larger") << true << 48 << 64 << false << false << 1 << true;
-        QTest::newRow("same size") << true << 32 << 32 << false << false << 1 << false;
-        QTest::newRow("narrower only, Yes") << true << 16 << 48 << true << true << 1 << true;
-        QTest::newRow("shorter only, Yes") << true << 48 << 16 << true << true << 1 << false;
-        QTest::newRow("smaller, No") << true << 16 << 16 << true << false << 0 << true;
-        QTest::newRow("cancelled") << false << 16 << 16 << false << false << 0 << true;
+        QTest::newRow("larger") << true << 48 << 64 << false << false << 1 << true << 2;
+        QTest::newRow("same size") << true << 32 << 32 << false << false << 1 << false << 2;
+        QTest::newRow("narrower only, Yes") << true << 16 << 48 << true << true << 1 << true << 1;
+        QTest::newRow("shorter only, Yes") << true << 48 << 16 << true << true << 1 << false << 1;
+        QTest::newRow("smaller, No") << true << 16 << 16 << true << false << 0 << true << 2;
+        QTest::newRow("cancelled") << false << 16 << 16 << false << false << 0 << true << 2;
     }
     void changeSize()
     {
@@ -183,6 +184,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(int, result);
         QFETCH(bool, modified);
+        QFETCH(int, count);
 
         Fixture f;
         f.person.sizes.push_back({true, 32, 32});
@@ -202,8 +204,8 @@ private slots:
         QCOMPARE(f.data.GetWidth(), result ? across : 32);
         QCOMPARE(f.data.GetHeight(), result ? down : 32);
         QCOMPARE(f.data.GetPin(1, 1), 5);
-        // The counts keep dropped cells; the flag is not touched either way.
-        QCOMPARE(f.data.GetPinCount(5), 2);
+        // Dropped cells take their pins with them; the flag is not touched.
+        QCOMPARE(f.data.GetPinCount(5), count);
         QCOMPARE(f.data.IsModified(), modified ? 1 : 0);
         QCOMPARE(f.data.CanUndo(), result ? 0 : 1);
     }
