@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "design/ZUVAData.h"
-#include "design/ZUVAFileException.h"
 #include "design/ZUVASettings.h"
 #include "design/ZUVAUserPrompts.h"
 
