@@ -8,10 +8,12 @@
 #include <cstdio>
 
 #include "app/ZUVAQtPrompts.h"
+#include "app/ZUVATranslation.h"
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    ZUVAInstallJapaneseTranslation(app);
     const QStringList args = QApplication::arguments().mid(1);
     const QString what = args.value(0, QStringLiteral("size"));
     CZUVAQtPrompts prompts;
