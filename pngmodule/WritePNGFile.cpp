@@ -24,12 +24,14 @@
 namespace {
 
 // Measured on a 256 x 256 design at pin size 20 with its legend (5375 x 5555
-// pixels): the pictures are large areas of flat color, which the "up" filter
-// turns into runs of zeros and the run-length strategy packs about as well as
-// the default deflate levels, many times faster.
+// pixels): most rows of a cell repeat the row above, so the "up" filter makes
+// them zeros; zlib level 3 then writes about 1 MB in 0.2 s, as fast as level 1
+// and a quarter smaller, while level 6 takes three times as long. The
+// run-length strategy stumbles on the dotted grid lines (6 MB), and letting
+// libpng try every filter costs four times the time for little gain.
 constexpr int kPngFilters = PNG_FILTER_UP;
-constexpr int kZlibLevel = 1;
-constexpr int kZlibStrategy = Z_RLE;
+constexpr int kZlibLevel = 3;
+constexpr int kZlibStrategy = Z_DEFAULT_STRATEGY;
 constexpr std::size_t kCompressionBuffer = 256 * 1024;
 
 // Header sizes from the 40-byte BITMAPINFOHEADER to the 124-byte BITMAPV5HEADER.
