@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <vector>
 
 #include "design/ZUVAData.h"
 #include "view/ZUVADrawTarget.h"
@@ -52,11 +54,18 @@ LineBand GridLineBand(int index, int pinSize, int gridWidth)
     return {index * s - gridWidth - gridWidth / 2, gridWidth};
 }
 
-// Rows of the canvas drawn together when pixels are written directly: a band
-// of this height stays in the cache while lines and cells are laid over it.
-constexpr int kBandRows = 16;
-
 }  // namespace
+
+// The grid lines prepared for writing pixels directly: the horizontal
+// patterns as whole rows, and where each vertical line lies.
+struct CZUVADirectGrid {
+    struct Column {
+        int left, right;  // within the image
+        const LineStyle *style;
+    };
+    std::vector<QRgb> m_DottedRow, m_DashedRow;  // across the canvas, clipped to the image
+    std::vector<Column> m_Columns;
+};
 
 CZUVADesignRenderer::CZUVADesignRenderer(const CZUVAData &data) : m_Data(data) {}
 
@@ -94,15 +103,33 @@ void CZUVADesignRenderer::DrawDesign(QPainter &painter) const
     CZUVADrawTarget target(painter);
     if (target.IsDirect()) {
         const QSize canvas = CanvasSizeFor(m_Data);
+        CZUVADirectGrid grid;
+        const int width = std::min(canvas.width(), target.GetImageWidth());
+        if (g <= 1) {
+            auto patternRow = [width](const LineStyle &style) {
+                std::vector<QRgb> row(std::size_t(std::max(width, 0)));
+                for (int x = 0; x < width; ++x)
+                    row[std::size_t(x)] = x % style.period < style.on ? style.color : kGridGapBlack;
+                return row;
+            };
+            grid.m_DottedRow = patternRow(kDotted);
+            grid.m_DashedRow = patternRow(kDashed);
+        }
+        for (int j = 1; j < m_Data.GetWidth(); ++j) {
+            const LineBand band = GridLineBand(j, p, g);
+            const int left = std::max(band.position, 0), right = std::min(band.position + band.thickness, width);
+            if (left < right)
+                grid.m_Columns.push_back({left, right, &StyleForLine(j)});
+        }
         const long long cellsBottom = static_cast<long long>(m_Data.GetHeight() - 1) * s + p;
         const int bottom = static_cast<int>(std::min<long long>(std::max<long long>(canvas.height(), cellsBottom),
                                                                 target.GetImageHeight()));
-        for (int top = 0; top < bottom; top += kBandRows) {
-            target.SetRowBand(top, top + kBandRows);
-            DrawRows(target, top, top + kBandRows, look);
+        for (int top = 0; top < bottom; top += s) {
+            target.SetRowBand(top, top + s);
+            DrawRows(target, top, top + s, look, &grid);
         }
     } else {
-        DrawRows(target, 0, INT_MAX, look);
+        DrawRows(target, 0, INT_MAX, look, nullptr);
     }
     if (m_fnInvalidate) {
         for (int y = 0; y < m_Data.GetHeight(); ++y)
@@ -112,7 +139,7 @@ void CZUVADesignRenderer::DrawDesign(QPainter &painter) const
 }
 
 void CZUVADesignRenderer::DrawRows(CZUVADrawTarget &target, int rowBegin, int rowEnd,
-                                   const CZUVAEmptyCellLook &look) const
+                                   const CZUVAEmptyCellLook &look, const CZUVADirectGrid *grid) const
 {
     const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth(), s = p + g;
     const int across = m_Data.GetWidth(), down = m_Data.GetHeight();
@@ -121,20 +148,117 @@ void CZUVADesignRenderer::DrawRows(CZUVADrawTarget &target, int rowBegin, int ro
     // No line along the edges: lines 1 .. count - 1 only. All horizontal
     // lines go down before the vertical ones, which therefore win where
     // they cross; the cells come last and cover whatever reached into them.
-    for (int i = 1; i < down; ++i) {
-        const LineBand band = GridLineBand(i, p, g);
-        if (band.position < rowEnd && band.position + band.thickness > rowBegin)
-            DrawGridLine(target, false, i, 0, canvas.width());
+    if (grid != nullptr) {
+        DrawGridLinesDirect(target, rowBegin, rowEnd, *grid);
+    } else {
+        for (int i = 1; i < down; ++i) {
+            const LineBand band = GridLineBand(i, p, g);
+            if (band.position < rowEnd && band.position + band.thickness > rowBegin)
+                DrawGridLine(target, false, i, 0, canvas.width());
+        }
+        const int top = std::max(rowBegin, 0), bottom = std::min(rowEnd, canvas.height());
+        for (int j = 1; j < across && top < bottom; ++j)
+            DrawGridLine(target, true, j, top, bottom);
     }
-    const int top = std::max(rowBegin, 0), bottom = std::min(rowEnd, canvas.height());
-    for (int j = 1; j < across && top < bottom; ++j)
-        DrawGridLine(target, true, j, top, bottom);
 
-    const int firstRow = std::max(0, (std::max(rowBegin, 0) - p) / s);
+    // Cell rows y with y*s < rowEnd and y*s + p > rowBegin.
+    const long long from = static_cast<long long>(std::max(rowBegin, 0)) - p + s;
+    const int firstRow = from < 0 ? 0 : static_cast<int>(from / s);
     const int lastRow = std::min(down - 1, rowEnd <= 0 ? -1 : (rowEnd - 1) / s);
-    for (int y = firstRow; y <= lastRow; ++y)
+    const bool rowsFit = target.IsDirect() && static_cast<long long>(across - 1) * s + p <= target.GetImageWidth();
+    for (int y = firstRow; y <= lastRow; ++y) {
+        if (rowsFit) {
+            FillCellRowDirect(target, y, look);
+            continue;
+        }
         for (int x = 0; x < across; ++x)
             FillCell(target, x, y, m_Data.GetPin(x, y), look);
+    }
+}
+
+// The grid lines of rows [rowBegin, rowEnd) written straight into the
+// pixels, row by row: the same pixels as DrawGridLine gives.
+void CZUVADesignRenderer::DrawGridLinesDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd,
+                                              const CZUVADirectGrid &grid) const
+{
+    const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth();
+    const QSize canvas = CanvasSizeFor(m_Data);
+    const int width = std::min(canvas.width(), target.GetImageWidth());
+    if (width <= 0)
+        return;
+    for (int i = 1; i < m_Data.GetHeight(); ++i) {
+        const LineBand band = GridLineBand(i, p, g);
+        const int top = std::max(band.position, rowBegin), bottom = std::min(band.position + band.thickness, rowEnd);
+        const LineStyle &style = StyleForLine(i);
+        for (int y = top; y < bottom; ++y) {
+            QRgb *row = target.RowPixels(y);
+            if (row == nullptr)
+                continue;
+            if (g > 1 || style.period == 0)
+                std::fill_n(row, width, style.color);
+            else
+                std::memcpy(row, (&style == &kDashed ? grid.m_DashedRow : grid.m_DottedRow).data(),
+                            sizeof(QRgb) * std::size_t(width));
+        }
+    }
+    const int top = std::max(rowBegin, 0), bottom = std::min(rowEnd, canvas.height());
+    for (int y = top; y < bottom; ++y) {
+        QRgb *row = target.RowPixels(y);
+        if (row == nullptr)
+            continue;
+        auto pixelAt = [y, g](const LineStyle &style) {
+            if (g > 1 || style.period == 0)
+                return style.color;
+            return y % style.period < style.on ? style.color : kGridGapBlack;
+        };
+        const QRgb dotted = pixelAt(kDotted), solid = pixelAt(kSolid), dashed = pixelAt(kDashed);
+        for (const CZUVADirectGrid::Column &column : grid.m_Columns) {
+            const QRgb color = column.style == &kDashed ? dashed : column.style == &kSolid ? solid : dotted;
+            std::fill(row + column.left, row + column.right, color);
+        }
+    }
+}
+
+// A whole row of cells written pixel row by pixel row, left to right: the
+// same pixels as FillCell gives for each cell, copied in the order memory
+// likes best.
+void CZUVADesignRenderer::FillCellRowDirect(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look) const
+{
+    const int p = m_Data.GetPinSize(), s = p + m_Data.GetGridWidth();
+    const int across = m_Data.GetWidth();
+    if (p <= 0)
+        return;
+    m_RowSources.resize(std::size_t(across));
+    m_SolidRows.resize(std::size_t(across) * std::size_t(p));
+    CellRowSource *sources = m_RowSources.data();
+    for (int x = 0; x < across; ++x) {
+        const std::uint8_t index = m_Data.GetPin(x, y);
+        const bool light = ((x / 16 + y / 16) & 1) != 0;
+        if (index == 0 && look.HasPixels()) {
+            sources[x] = {light ? look.m_LightPixels.data() : look.m_DarkPixels.data(), p};
+            continue;
+        }
+        QRgb color = ZUVAToQRgb(m_Data.GetColor(index));
+        if (index == 0)
+            color = light ? CZUVAEmptyCellLook::kLightChecker : CZUVAEmptyCellLook::kDarkChecker;
+        QRgb *solid = m_SolidRows.data() + std::ptrdiff_t(x) * p;
+        std::fill_n(solid, p, color);
+        sources[x] = {solid, 0};
+    }
+    const std::size_t rowBytes = sizeof(QRgb) * std::size_t(p);
+    for (int r = 0; r < p; ++r) {
+        QRgb *row = target.RowPixels(y * s + r);
+        if (row == nullptr)
+            continue;
+        for (int x = 0; x < across; ++x)
+            std::memcpy(row + std::ptrdiff_t(x) * s, sources[x].pixels + std::ptrdiff_t(r) * sources[x].rowStride,
+                        rowBytes);
+    }
+    // Hole marks of pin sizes too large for a ready-made look go on top.
+    if (!look.HasPixels() && look.HasHoleMark())
+        for (int x = 0; x < across; ++x)
+            if (m_Data.GetPin(x, y) == 0)
+                FillCell(target, x, y, 0, look);
 }
 
 // Line `index` lies in the gap before cell row (or column) `index`; this

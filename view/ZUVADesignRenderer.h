@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CZUVAData;
 class CZUVADrawTarget;
+struct CZUVADirectGrid;
 struct CZUVAEmptyCellLook;
 
 class CZUVADesignRenderer {
@@ -43,15 +45,27 @@ private:
     bool HasCanvas() const { return m_nCanvasWidth != 0 && m_nCanvasHeight != 0; }
     // Draws the part of the design that falls in rows [rowBegin, rowEnd):
     // horizontal lines, then vertical lines, then the cells.
-    void DrawRows(CZUVADrawTarget &target, int rowBegin, int rowEnd, const CZUVAEmptyCellLook &look) const;
+    // grid is given when the target writes pixels directly.
+    void DrawRows(CZUVADrawTarget &target, int rowBegin, int rowEnd, const CZUVAEmptyCellLook &look,
+                  const CZUVADirectGrid *grid) const;
     void DrawGridLine(CZUVADrawTarget &target, bool vertical, int index, int from, int to) const;
+    void DrawGridLinesDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd, const CZUVADirectGrid &grid) const;
     void FillCell(CZUVADrawTarget &target, int x, int y, std::uint8_t index, const CZUVAEmptyCellLook &look) const;
+    void FillCellRowDirect(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look) const;
     void InvalidateCell(int x, int y) const;
     // The empty cell's look for the design's current pin size and grid width.
     const CZUVAEmptyCellLook &EmptyCellLook() const;
 
     const CZUVAData &m_Data;
     mutable std::shared_ptr<const CZUVAEmptyCellLook> m_pEmptyCellLook;
+    // Scratch of FillCellRowDirect: where each cell of a row takes its pixel
+    // rows from, and p pixels of each painted cell's color.
+    struct CellRowSource {
+        const QRgb *pixels;
+        int rowStride;  // 0 when every pixel row is the same
+    };
+    mutable std::vector<CellRowSource> m_RowSources;
+    mutable std::vector<QRgb> m_SolidRows;
     std::uint32_t m_nCanvasWidth = 0;
     std::uint32_t m_nCanvasHeight = 0;
     std::function<void(const QRect &)> m_fnInvalidate;

@@ -14,8 +14,16 @@ public:
 
     // True when fills are written straight into the image.
     bool IsDirect() const { return m_pBits != nullptr; }
-    // Image height in rows (direct targets only).
+    // Image size in pixels (direct targets only).
+    int GetImageWidth() const { return m_nWidth; }
     int GetImageHeight() const { return m_nHeight; }
+    // Direct targets only: the pixels of row y, or null outside the row band.
+    QRgb *RowPixels(int y) const
+    {
+        if (y < m_nBandTop || y >= m_nBandBottom)
+            return nullptr;
+        return reinterpret_cast<QRgb *>(m_pBits + y * m_nStride);
+    }
 
     // Direct targets only: confine writes to rows [top, bottom), so the
     // design can be drawn band by band while the band is in the cache.
