@@ -90,6 +90,26 @@ void BM_DrawDesign_256(benchmark::State &state)
     state.SetLabel(state.range(0) ? "every cell painted" : "empty");
 }
 
+// The same board drawn with every fill going through QPainter (a clip
+// covering the canvas turns the direct pixel writes off), as on a printer.
+void BM_DrawDesign_256_ThroughPainter(benchmark::State &state)
+{
+    auto data = MakeDesign(256, false);
+    QImage canvas = MakeCanvas(*data);
+    CZUVADesignRenderer renderer(*data);
+    renderer.SetCanvasSize(canvas.width(), canvas.height());
+    const double fill = FillSeconds(canvas);
+    const double start = ThreadSeconds();
+    for (auto _ : state) {
+        QPainter painter(&canvas);
+        painter.setClipRect(canvas.rect());
+        renderer.DrawDesign(painter);
+        painter.end();
+        benchmark::ClobberMemory();
+    }
+    state.counters["x_fill"] = (ThreadSeconds() - start) / double(state.iterations()) / fill;
+}
+
 // One cell of a side x side board at pin size 20, drawn on an open painter
 // as a mouse edit does, empty (checker and hole mark) or painted.
 void BM_DrawCell(benchmark::State &state)
@@ -116,6 +136,7 @@ void BM_DrawCell(benchmark::State &state)
 
 BENCHMARK(BM_FillCanvas_256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawDesign_256)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawDesign_256_ThroughPainter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawCell)->Args({16, 0})->Args({256, 0})->Args({16, 1})->Args({256, 1});
 
 int main(int argc, char **argv)
