@@ -161,7 +161,7 @@ int CZUVAImageFileProc::WriteImage(const std::string &path, int type, const QIma
     if (type == 1 && !m_pfnWritePNGFile)
         return 0;
 
-    std::vector<std::uint8_t> block;
+    ZUVADibBlock block;
     std::size_t blockSize = 0;
     std::size_t headerSize = 0;
     if (!BuildDib(block, image, 24, blockSize, headerSize))
@@ -172,7 +172,7 @@ int CZUVAImageFileProc::WriteImage(const std::string &path, int type, const QIma
     return WriteBmp(path, block.data(), blockSize, headerSize);
 }
 
-int CZUVAImageFileProc::BuildDib(std::vector<std::uint8_t> &block, const QImage &image, int depth,
+int CZUVAImageFileProc::BuildDib(ZUVADibBlock &block, const QImage &image, int depth,
                                  std::size_t &blockSize, std::size_t &headerSize)
 {
     block.clear();
@@ -185,9 +185,9 @@ int CZUVAImageFileProc::BuildDib(std::vector<std::uint8_t> &block, const QImage 
         return 0;
     const std::size_t size = kInfoHeaderSize + rowBytes * std::size_t(height);
     try {
-        block.assign(size, 0);
+        ZUVADibBlock zeroed(size);  // zero-filled by the allocator, without a pass over it
+        block.swap(zeroed);
     } catch (const std::exception &) {  // bad_alloc, length_error
-        block = std::vector<std::uint8_t>();
         return 0;
     }
 

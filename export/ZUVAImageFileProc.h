@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "export/ZUVADibAllocator.h"
+
 class QImage;
 
 class CZUVAImageFileProc {
@@ -44,7 +46,7 @@ public:
     // Builds the packed DIB of image at depth bits per pixel (only 24 is
     // supported) into block, zero-filled first. Returns nonzero on success,
     // with the block's size and its header size (no color table: 40).
-    static int BuildDib(std::vector<std::uint8_t> &block, const QImage &image, int depth, std::size_t &blockSize,
+    static int BuildDib(ZUVADibBlock &block, const QImage &image, int depth, std::size_t &blockSize,
                         std::size_t &headerSize);
 
     // Writes the 14-byte file header, then the block. Returns nonzero when the

@@ -16,7 +16,7 @@ using namespace exporttest;
 
 namespace {
 
-QByteArray Block(const std::vector<std::uint8_t> &block)
+QByteArray Block(const ZUVADibBlock &block)
 {
     return QByteArray(reinterpret_cast<const char *>(block.data()), qsizetype(block.size()));
 }
@@ -66,6 +66,7 @@ private slots:
         QTest::newRow("4 pixels: 12 bytes, no padding") << 4 << 1 << 12 << 52 << 66;
         QTest::newRow("5x2: rows of 16") << 5 << 2 << 16 << 72 << 86;
         QTest::newRow("3x4: rows of 12") << 3 << 4 << 12 << 88 << 102;
+        QTest::newRow("1001x400: a large block, rows of 3004") << 1001 << 400 << 3004 << 1201640 << 1201654;
     }
 
     void dibAndBmpBytes()
@@ -77,7 +78,7 @@ private slots:
         QFETCH(int, fileSize);
         const QImage picture = DistinctPicture(width, height);
 
-        std::vector<std::uint8_t> block;
+        ZUVADibBlock block;
         std::size_t size = 0, headerSize = 0;
         QVERIFY(CZUVAImageFileProc::BuildDib(block, picture, 24, size, headerSize));
         QCOMPARE(size, std::size_t(blockSize));
@@ -138,7 +139,7 @@ private slots:
         const QImage converted = picture.convertToFormat(QImage::Format(format));
         QCOMPARE(converted.convertToFormat(QImage::Format_RGB32), picture);  // the conversion itself is exact
 
-        std::vector<std::uint8_t> expected, block;
+        ZUVADibBlock expected, block;
         std::size_t size = 0, headerSize = 0;
         QVERIFY(CZUVAImageFileProc::BuildDib(expected, picture, 24, size, headerSize));
         QVERIFY(CZUVAImageFileProc::BuildDib(block, converted, 24, size, headerSize));
@@ -153,7 +154,7 @@ private slots:
         argb.setPixel(1, 0, qRgba(255, 255, 255, 0));
         for (const QImage &image : {argb, argb.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                                     argb.convertToFormat(QImage::Format_RGBA8888)}) {
-            std::vector<std::uint8_t> block;
+            ZUVADibBlock block;
             std::size_t size = 0, headerSize = 0;
             QVERIFY(CZUVAImageFileProc::BuildDib(block, image, 24, size, headerSize));
             const QRgb over = qPremultiply(qRgba(200, 100, 50, 128));

@@ -22,10 +22,10 @@ void PutLE32(std::vector<std::uint8_t> &block, int offset, std::uint32_t v)
 
 std::vector<std::uint8_t> DibOf(const QImage &picture)
 {
-    std::vector<std::uint8_t> block;
+    ZUVADibBlock block;
     std::size_t size = 0, headerSize = 0;
     CZUVAImageFileProc::BuildDib(block, picture, 24, size, headerSize);
-    return block;
+    return std::vector<std::uint8_t>(block.begin(), block.end());
 }
 
 }  // namespace
