@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "design/ZUVAData.h"
+#include "export/ZUVADibAllocator.h"
 #include "view/ZUVADesignRenderer.h"
 
 namespace {
@@ -27,6 +28,8 @@ QImage ZUVAMakeExportPicture(const CZUVAData &data, bool withLegend)
     QImage picture(width, height, QImage::Format_RGB32);
     if (picture.isNull())
         return picture;
+    // A large picture is touched from end to end: huge pages spare most of the page faults.
+    ZUVAAskHugePages(picture.bits(), std::size_t(picture.sizeInBytes()));
     // A new picture starts black; whatever the drawing leaves alone stays so.
     picture.fill(Qt::black);
 
