@@ -150,6 +150,22 @@ public:
             ++m_pPos;
             return 0;
         }
+        // The common case of a written cell: exactly two hex digits.
+        if (base == 16 && m_pEnd - m_pPos >= 2) {
+            const unsigned hi = kDigits.value[static_cast<unsigned char>(m_pPos[0])];
+            const unsigned lo = kDigits.value[static_cast<unsigned char>(m_pPos[1])];
+            if ((hi | lo) < 16) {
+                if (m_pEnd - m_pPos == 2) {
+                    m_pPos = m_pEnd;
+                    m_bDone = true;
+                    return std::int32_t(hi * 16 + lo);
+                }
+                if (m_pPos[2] == ',') {
+                    m_pPos += 3;
+                    return std::int32_t(hi * 16 + lo);
+                }
+            }
+        }
         // The number stops at the comma at the latest (a comma is neither
         // space, sign, prefix nor digit), so the field's comma lies at or
         // after the stop.
@@ -292,18 +308,33 @@ void CZUVAData::ParseCsv(const char *data, std::size_t size)
 
     m_nPinCounts.fill(0);
     Reshape(across, down, 1);
-    const int colorCount = m_nColorCount;
+    const unsigned colorCount = m_nColorCount;
     std::uint8_t *cell = m_Grid.data();
     for (int y = 0; y < down; ++y) {
         lines.Next(begin, end);
-        FieldReader row(begin, end);
-        for (int x = 0; x < across; ++x, ++cell) {
+        int x = 0;
+        // Cells as written ("hh,") in a tight loop; whatever else the line
+        // holds goes through the general field rules from where it stopped.
+        const char *p = begin;
+        for (; x < across && end - p >= 3 && p[2] == ','; ++x, p += 3) {
+            const unsigned hi = kDigits.value[static_cast<unsigned char>(p[0])];
+            const unsigned lo = kDigits.value[static_cast<unsigned char>(p[1])];
+            if ((hi | lo) >= 16)
+                break;
+            const unsigned v = hi * 16 + lo;
+            const std::uint8_t index = v < colorCount ? static_cast<std::uint8_t>(v) : 0;
+            *cell++ = index;
+            ++m_nPinCounts[index];
+        }
+        FieldReader row(p, end);
+        for (; x < across; ++x, ++cell) {
             const std::int32_t v = row.Next(16);
             // An index the palette does not hold reads as an empty cell.
-            if (v > 0 && v < colorCount) {
+            if (v > 0 && v < std::int32_t(colorCount)) {
                 *cell = static_cast<std::uint8_t>(v);
                 ++m_nPinCounts[std::size_t(v)];
             }
         }
     }
+    m_nPinCounts[0] = 0;  // empty cells are not counted
 }

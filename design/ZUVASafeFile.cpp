@@ -47,16 +47,6 @@ std::string ResolveTarget(const std::string &path)
     return slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
 }
 
-std::string FolderOf(const std::string &path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
 // Creates a new, empty temporary file beside target; fd receives it.
 std::string CreateTemporary(const std::string &target, int &fd)
 {
@@ -64,7 +54,11 @@ std::string CreateTemporary(const std::string &target, int &fd)
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const unsigned n = counter.fetch_add(1) ^ static_cast<unsigned>(now);
-        const std::string name = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(n);
+        // The target's name, shortened so that the suffix never makes it too long.
+        const std::size_t slash = target.rfind('/');
+        const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+        const std::string name = target.substr(0, nameStart) + "." + target.substr(nameStart, 64) + ".tmp" +
+                                 std::to_string(::getpid()) + "-" + std::to_string(n);
         // 0666 and the umask, as for a file created the ordinary way.
         fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
@@ -132,13 +126,10 @@ void ZUVAWriteFileSafely(const std::string &path, const std::vector<std::string_
     fd = -1;
     if (closed != 0)
         abandon("cannot close", errno);
+    // The content is on disk before the rename, so after a crash the name
+    // holds either the old file or the complete new one. The folder itself
+    // is not flushed: that would only make the new name durable sooner, at
+    // the price of a second disk flush on every save.
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         abandon("cannot replace", errno);
-
-    // Make the rename itself durable; the new content is complete either way.
-    const int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
 }

@@ -73,6 +73,16 @@ private slots:
         QCOMPARE(FolderEntries(dir.path()), QStringList{"design.csv"});
     }
 
+    // The temporary file's name must fit wherever the target's name fits.
+    void longestNameWorks()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(251, 'a') + ".csv");
+        ZUVAWriteFileSafely(Std(path), {"x"});
+        QCOMPARE(ReadBytes(path), std::string("x"));
+        QCOMPARE(FolderEntries(dir.path()).size(), 1);
+    }
+
     void writingThroughLinkKeepsLink()
     {
         QTemporaryDir dir;
