@@ -138,6 +138,20 @@ int main(int argc, char **argv)
                         double(kib) * 1024 / (canvas + picture24),
                         std::string(name).starts_with("zuvaexport") ? "  (goal <= 1.10)" : "");
     }
+    // The process itself (libraries, fonts) without a picture worth the name:
+    // the same export of a 1 x 1 design.
+    const std::string tiny = (folder / "tiny.csv").string();
+    if (FILE *f = std::fopen(tiny.c_str(), "wb")) {
+        std::fputs("1,1,1,2\r\r\n000000,ffffff\r\r\n01\r\r\n", f);
+        std::fclose(f);
+    }
+    const BenchProcessResult base =
+        RunBenchProcess({exporter, "--legend", tiny, (folder / "tiny.png").string()});
+    const long peakPng = g_Figures["zuvaexport_png"].peakKiB;
+    if (base.ok && peakPng > 0)
+        std::printf("zuvaexport's own baseline (1 x 1 design) %.1f MiB; PNG export peak less that baseline = "
+                    "%4.2f x (canvas + 24-bit picture)\n",
+                    base.peakRssKiB / 1024.0, double(peakPng - base.peakRssKiB) * 1024 / (canvas + picture24));
     fs::remove_all(folder, ec);
     return 0;
 }
