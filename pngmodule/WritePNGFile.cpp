@@ -25,10 +25,10 @@ namespace {
 
 // Measured on a 256 x 256 design at pin size 20 with its legend (5375 x 5555
 // pixels): most rows of a cell repeat the row above, so the "up" filter makes
-// them zeros; zlib level 3 then writes about 1 MB in 0.2 s, as fast as level 1
-// and a quarter smaller, while level 6 takes three times as long. The
+// them zeros; zlib level 3 then writes 0.96 MB in 0.16 s, as fast as level 1
+// and a quarter smaller, while level 6 (0.50 MB) takes twice as long. The
 // run-length strategy stumbles on the dotted grid lines (6 MB), and letting
-// libpng try every filter costs four times the time for little gain.
+// libpng try every filter triples the time for 4% less.
 constexpr int kPngFilters = PNG_FILTER_UP;
 constexpr int kZlibLevel = 3;
 constexpr int kZlibStrategy = Z_DEFAULT_STRATEGY;
