@@ -95,7 +95,6 @@ public:
     void ResetToNewDesign(int across, int down);
 
 private:
-    void TakeOverContent(CZUVAData &other);
     void WriteSettingsOnExit();
 
     CZUVADesignOwner *m_pOwner = nullptr;
