@@ -7,9 +7,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
@@ -192,33 +189,6 @@ std::int32_t InRangeOrZero(std::int32_t v, std::int32_t lo, std::int32_t hi)
     return v >= lo && v <= hi ? v : 0;
 }
 
-// The whole file, or CZUVAFileException.
-std::string ReadWholeFile(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw CZUVAFileException(path, std::string("cannot open: ") + std::strerror(errno));
-    std::string content;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        content.reserve(std::size_t(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            content.append(buffer, std::size_t(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            const int err = errno;
-            ::close(fd);
-            throw CZUVAFileException(path, std::string("cannot read: ") + std::strerror(err));
-        }
-    }
-    ::close(fd);
-    return content;
-}
-
 }  // namespace
 
 std::string CZUVAData::FormatCsv() const
@@ -277,7 +247,9 @@ int CZUVAData::ReadCsv(const std::string &path)
 {
     // The whole file is in memory before the design changes at all, so a
     // file that fails to open or read leaves the design as it was.
-    const std::string text = ReadWholeFile(path);
+    std::string text;
+    if (const int err = ZUVAReadWholeFile(path, text))
+        throw CZUVAFileException(path, std::string("cannot read: ") + std::strerror(err));
     ParseCsv(text.data(), text.size());
     return 1;
 }

@@ -133,3 +133,30 @@ void ZUVAWriteFileSafely(const std::string &path, const std::vector<std::string_
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         abandon("cannot replace", errno);
 }
+
+int ZUVAReadWholeFile(const std::string &path, std::string &content)
+{
+    content.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        content.reserve(std::size_t(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            content.append(buffer, std::size_t(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            const int err = errno;
+            ::close(fd);
+            content.clear();
+            return err;
+        }
+    }
+    ::close(fd);
+    return 0;
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Replacing a file without ever destroying it: the new content goes to a
+// Reading a whole file, and replacing a file without ever destroying it:
+// the new content goes to a
 // temporary file in the same folder, is flushed to disk, takes over the old
 // file's permissions and is renamed over the target only when complete.
 #include <string>
@@ -10,3 +11,8 @@
 // CZUVAFileException on any failure; the old file is then as it was and no
 // temporary file is left behind.
 void ZUVAWriteFileSafely(const std::string &path, const std::vector<std::string_view> &parts);
+
+// Reads the whole file into content. Returns 0 on success, otherwise the
+// errno of the failure (ENOENT when there is no such file); content is then
+// empty.
+int ZUVAReadWholeFile(const std::string &path, std::string &content);

@@ -10,8 +10,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -141,35 +139,12 @@ int ProfileInt(std::string_view value)
     return magnitude >= kBeyond ? INT32_MAX : static_cast<int>(magnitude);
 }
 
-enum class ReadResult { Ok, Missing, Failed };
-
-ReadResult ReadFile(const std::string &path, std::string &content)
-{
-    content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            content.append(buffer, std::size_t(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-    }
-    ::close(fd);
-    return ReadResult::Ok;
-}
 
 // The file's text for reading; empty (all defaults) when there is none.
 std::string TextForReading(const std::string &path)
 {
     std::string text;
-    if (path.empty() || ReadFile(path, text) != ReadResult::Ok)
+    if (path.empty() || ZUVAReadWholeFile(path, text) != 0)
         text.clear();
     return text;
 }
@@ -183,7 +158,7 @@ bool WriteProfileValues(const std::string &path, std::string_view section,
         return false;
     try {
         std::string text;
-        if (ReadFile(path, text) == ReadResult::Failed)
+        if (const int err = ZUVAReadWholeFile(path, text); err != 0 && err != ENOENT)
             return false;  // never overwrite what could not be read
         for (const auto &[key, value] : values)
             text = ZUVAProfileTextWithValue(text, section, key, value);
