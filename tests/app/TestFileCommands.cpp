@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "ScriptedPerson.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/ZUVATestMain.h"
 #include "design/ZUVAData.h"
 
@@ -276,9 +277,9 @@ private slots:
         Fixture f;
         std::string path;
         if (inPlace) {
-            // A name so long that no temporary file fits beside it: the
-            // replacement cannot be written, the old file must survive.
-            path = f.Path(QString(250, QLatin1Char('x')) + ".csv");
+            // The disk fills up while the new content is written: the old
+            // file must survive.
+            path = f.Path("design.csv");
             CZUVAData other;
             other.ResetToNewDesign(20, 10);
             QFile file(QString::fromStdString(path));
@@ -297,7 +298,11 @@ private slots:
         const QByteArray before = ReadBytes(path);
         QVERIFY(!before.isEmpty());
 
-        const int result = inPlace ? f.data.SaveDesign() : f.data.SaveDesignAs();
+        int result = -1;
+        {
+            FileSizeLimit full(64);
+            result = inPlace ? f.data.SaveDesign() : f.data.SaveDesignAs();
+        }
         QCOMPARE(result, 0);
         QStringList log{kSaveFailed};
         if (!inPlace)

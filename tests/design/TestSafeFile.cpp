@@ -2,11 +2,10 @@
 // temporary file is left behind.
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "DesignTestSupport.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/ZUVATestMain.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
@@ -20,28 +19,6 @@ mode_t ModeOf(const QString &path)
         return 0;
     return st.st_mode;
 }
-
-// Limits the size of files this process may write, for the lifetime of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 }  // namespace
 
