@@ -51,8 +51,17 @@ void PrintCounts(const CZUVAData &data)
     }
 }
 
+// Qt's own chatter (a missing runtime folder and the like) is no business of
+// a batch tool's user: only our messages reach the terminal.
+void DropQtChatter(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "zuvaexport: %s\n", qPrintable(message));
+}
+
 int Export(const CZUVAData &data, const ZUVAExportOptions &options)
 {
+    qInstallMessageHandler(DropQtChatter);
     // Fonts need a GUI application; with no platform chosen, work without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
