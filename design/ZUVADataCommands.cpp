@@ -3,10 +3,10 @@
 // They reach the person only through CZUVAUserPrompts; without one, every
 // question is answered "No" and every dialog is cancelled.
 #include <exception>
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 #include "design/ZUVAData.h"
+#include "design/ZUVASafeFile.h"
 #include "design/ZUVASettings.h"
 #include "design/ZUVAUserPrompts.h"
 
@@ -44,19 +44,13 @@ bool RunFileDialog(CZUVAUserPrompts *prompts, CZUVAUserPrompts::FileDialogKind k
 
 // Save writes straight over the design's file only when that is an existing
 // file someone may write; anything else (no path, nothing there, a folder, a
-// read-only file) asks for a name instead. The permission bits are read
-// rather than access(), which says "writable" to root whatever the mode.
+// read-only file) asks for a name instead.
 bool CanSaveInPlace(const std::string &path)
 {
-    if (path.empty())
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
         return false;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (ec || !fs::exists(st) || fs::is_directory(st))
-        return false;
-    const fs::perms writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return (st.permissions() & writeBits) != fs::perms::none;
+    return !ZUVAIsReadOnlyFile(st.st_mode, path);
 }
 
 }  // namespace

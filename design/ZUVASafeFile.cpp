@@ -86,6 +86,13 @@ bool WriteAll(int fd, const char *data, std::size_t size)
 
 }  // namespace
 
+bool ZUVAIsReadOnlyFile(unsigned mode, const std::string &path)
+{
+    // The write bits count even for root, to whom access() says "writable"
+    // whatever the mode.
+    return (mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 void ZUVAWriteFileSafely(const std::string &path, const std::vector<std::string_view> &parts)
 {
     if (path.empty())
@@ -96,6 +103,10 @@ void ZUVAWriteFileSafely(const std::string &path, const std::vector<std::string_
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
         Fail(path, "not a regular file", S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    // A rename needs only a writable folder; a file that may not be written
+    // is not ours to replace.
+    if (replacing && ZUVAIsReadOnlyFile(old.st_mode, target))
+        Fail(path, "read-only file", EACCES);
 
     int fd = -1;
     const std::string temporary = CreateTemporary(target, fd);
@@ -137,11 +148,22 @@ void ZUVAWriteFileSafely(const std::string &path, const std::vector<std::string_
 int ZUVAReadWholeFile(const std::string &path, std::string &content)
 {
     content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO cannot hang the open; only regular files
+    // are read (a device such as /dev/zero would never end).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    int err = 0;
+    if (::fstat(fd, &st) != 0)
+        err = errno;
+    else if (!S_ISREG(st.st_mode))
+        err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (err != 0) {
+        ::close(fd);
+        return err;
+    }
+    if (st.st_size > 0)
         content.reserve(std::size_t(st.st_size));
     char buffer[65536];
     for (;;) {

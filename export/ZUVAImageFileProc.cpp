@@ -89,16 +89,6 @@ void WriteBgrRow(const QImage &image, int y, std::uint8_t *dst)
     }
 }
 
-// A picture marked read-only (no write permission for anyone, or none for us)
-// is kept, although its folder would let us replace it.
-bool IsReadOnlyFile(const std::string &path)
-{
-    struct stat st{};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    return (st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0;
-}
-
 }  // namespace
 
 CZUVAImageFileProc::CZUVAImageFileProc()
@@ -211,7 +201,7 @@ int CZUVAImageFileProc::BuildDib(ZUVADibBlock &block, const QImage &image, int d
 int CZUVAImageFileProc::WriteBmp(const std::string &path, const std::uint8_t *block, std::size_t blockSize,
                                  std::size_t headerSize)
 {
-    if (path.empty() || !block || blockSize < headerSize || IsReadOnlyFile(path))
+    if (path.empty() || !block || blockSize < headerSize)
         return 0;
     // bfSize is 32 bits: a bigger file could not say its own size.
     if (blockSize > std::numeric_limits<std::uint32_t>::max() - kFileHeaderSize)

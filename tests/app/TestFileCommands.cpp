@@ -314,6 +314,26 @@ private slots:
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind
     }
 
+    // A read-only file is not replaced, although its folder would allow it.
+    void saveAsOntoReadOnlyFileFails()
+    {
+        Fixture f;
+        const std::string path = f.SavedAndEdited("design.csv");
+        const QString locked = QString::fromStdString(f.Path("locked.csv"));
+        QFile file(locked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+        file.close();
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+        f.person.files.push_back({true, locked.toStdString()});
+
+        QCOMPARE(f.data.SaveDesignAs(), 0);
+        QCOMPARE(f.person.log, (QStringList{f.SaveDialog(path), kSaveFailed}));
+        QCOMPARE(ReadBytes(locked.toStdString()), QByteArray("keep me"));
+        QCOMPARE(f.data.GetPath(), path);
+        QCOMPARE(f.data.IsModified(), 1);
+    }
+
     void openReadsTheChosenFile()
     {
         Fixture f;

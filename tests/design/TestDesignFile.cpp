@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <random>
+#include <sys/stat.h>
 
 #include "DesignTestSupport.h"
 #include "tests/ZUVATestMain.h"
@@ -239,6 +240,7 @@ private slots:
         QTest::newRow("missing file") << "missing.csv";
         QTest::newRow("missing folder") << "nowhere/x.csv";
         QTest::newRow("a folder") << "folder";
+        QTest::newRow("a FIFO (must not hang)") << "fifo";
     }
 
     void failedReadChangesNothing()
@@ -246,6 +248,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("folder");
+        QCOMPARE(::mkfifo(Std(dir.filePath("fifo")).c_str(), 0600), 0);
         CZUVAData d;
         MakePrior(d);
         const std::string before = d.FormatCsv();

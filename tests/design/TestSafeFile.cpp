@@ -77,6 +77,7 @@ private slots:
         QTest::newRow("folder missing") << "nowhere/file.csv";
         QTest::newRow("target is a folder") << "folder";
         QTest::newRow("no name") << "";
+        QTest::newRow("read-only file") << "folder/inside";
     }
 
     void failures()
@@ -85,6 +86,7 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("folder");
         WriteBytes(dir.filePath("folder/inside"), "kept");
+        QVERIFY(QFile::setPermissions(dir.filePath("folder/inside"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         const std::string path = name.isEmpty() ? std::string() : Std(dir.filePath(name));
         QVERIFY_THROWS_EXCEPTION(CZUVAFileException, ZUVAWriteFileSafely(path, {"content"}));
         QCOMPARE(FolderEntries(dir.path()), QStringList{"folder"});
