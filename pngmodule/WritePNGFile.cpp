@@ -1,23 +1,18 @@
 // The PNG writer module: WritePNGFile turns a packed 24-bit DIB (a 40-byte
 // BITMAPINFOHEADER or a longer one, then the pixel rows) into an 8-bit RGB
-// PNG file. The file appears under its name only once it is complete; a
-// failure leaves the old file, if any, as it was and no temporary file behind.
-#include <fcntl.h>
+// PNG file. The picture is encoded in memory and the file replaced by the
+// same safe writer the program uses for its own files: it appears under its
+// name only once complete, and a failure leaves the old file as it was.
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
-#include <cerrno>
-#include <climits>
-#include <chrono>
 #include <csetjmp>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
-#include <random>
+#include <new>
 #include <string>
+
+#include "design/ZUVASafeFile.h"
 
 #define ZUVA_PNG_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -109,9 +104,22 @@ bool ReadDibHeader(const void *packedDib, DibPicture &dib)
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
-// Encodes the picture into fp. libpng reports errors by longjmp, so this
+// libpng hands the encoded bytes here; they are collected in a string.
+void AppendToBuffer(png_structp png, png_bytep data, png_size_t size)
+{
+    auto *buffer = static_cast<std::string *>(png_get_io_ptr(png));
+    try {
+        buffer->append(reinterpret_cast<const char *>(data), size);
+    } catch (const std::bad_alloc &) {
+        png_error(png, "out of memory");
+    }
+}
+
+void FlushNothing(png_structp) {}
+
+// Encodes the picture into buffer. libpng reports errors by longjmp, so this
 // function holds no object with a destructor.
-int EncodePng(FILE *fp, const DibPicture &dib)
+int EncodePng(std::string *buffer, const DibPicture &dib)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
     if (!png)
@@ -125,7 +133,7 @@ int EncodePng(FILE *fp, const DibPicture &dib)
         png_destroy_write_struct(&png, &info);
         return 0;
     }
-    png_init_io(png, fp);
+    png_set_write_fn(png, buffer, AppendToBuffer, FlushNothing);
     png_set_IHDR(png, info, dib.width, dib.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, kPngFilters);
@@ -141,112 +149,6 @@ int EncodePng(FILE *fp, const DibPicture &dib)
     return 1;
 }
 
-std::string FolderOf(const std::string &path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file a write to path really replaces: a symbolic link is followed, so
-// that writing through a link updates the file it points to, not the link.
-std::string ResolveTarget(const std::string &path)
-{
-    struct stat st{};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    if (char *real = realpath(path.c_str(), nullptr)) {
-        std::string resolved(real);
-        std::free(real);
-        return resolved;
-    }
-    // A dangling link: write where it points.
-    char target[PATH_MAX];
-    const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
-    if (n <= 0)
-        return path;
-    const std::string link(target, std::size_t(n));
-    if (link[0] == '/')
-        return link;
-    const std::string::size_type slash = path.rfind('/');
-    return slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
-}
-
-// A file marked read-only (no write permission for anyone, or none for us)
-// is kept, although the folder would let us replace it.
-bool IsReadOnly(const std::string &path, const struct stat &st)
-{
-    return (st.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0;
-}
-
-// Creates a new file beside path, readable and writable as the umask allows.
-int CreateTempBeside(const std::string &path, std::string &tempPath)
-{
-    std::minstd_rand random(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                            unsigned(getpid()));
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = path + ".tmp";
-        for (int i = 0; i < 6; ++i)
-            name += kLetters[random() % (sizeof kLetters - 1)];
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            tempPath = name;
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    return -1;
-}
-
-int WritePngSafely(const std::string &path, const DibPicture &dib)
-{
-    const std::string target = ResolveTarget(path);
-    struct stat old{};
-    const bool replacing = stat(target.c_str(), &old) == 0;
-    // A folder or device under that name is not ours to replace.
-    if (replacing && (!S_ISREG(old.st_mode) || IsReadOnly(target, old)))
-        return 0;
-
-    std::string tempPath;
-    const int fd = CreateTempBeside(target, tempPath);
-    if (fd < 0)
-        return 0;
-    FILE *fp = fdopen(fd, "wb");
-    if (!fp) {
-        close(fd);
-        unlink(tempPath.c_str());
-        return 0;
-    }
-    bool ok = true;
-    if (replacing) {
-        // The new file is the old one to everyone who looks at it: the same
-        // permissions and, where allowed, the same owner.
-        if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-            // Not permitted on someone else's file; the permissions still apply.
-        }
-        ok = fchmod(fd, old.st_mode & 07777) == 0;
-    }
-    ok = ok && EncodePng(fp, dib) != 0;
-    ok = ok && std::fflush(fp) == 0;
-    ok = ok && fsync(fd) == 0;
-    ok = (std::fclose(fp) == 0) && ok;
-    ok = ok && std::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        unlink(tempPath.c_str());
-        return 0;
-    }
-    // Make the rename itself durable; the file is complete either way.
-    const int dirFd = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
-    }
-    return 1;
-}
-
 }  // namespace
 
 ZUVA_PNG_EXPORT int WritePNGFile(const char *path, const void *packedDib)
@@ -257,8 +159,12 @@ ZUVA_PNG_EXPORT int WritePNGFile(const char *path, const void *packedDib)
         DibPicture dib;
         if (!ReadDibHeader(packedDib, dib))
             return 0;
-        return WritePngSafely(path, dib);
-    } catch (...) {  // nothing may cross into the caller
+        std::string png;
+        if (!EncodePng(&png, dib))
+            return 0;
+        ZUVAWriteFileSafely(path, {png});
+        return 1;
+    } catch (...) {  // a failed write, or anything else: nothing may cross into the caller
         return 0;
     }
 }

@@ -57,15 +57,18 @@ private slots:
     {
         QTest::addColumn<bool>("topDown");
         QTest::addColumn<int>("headerSize");
-        QTest::newRow("bottom-up, 40-byte header") << false << 40;
-        QTest::newRow("top-down, 40-byte header") << true << 40;
-        QTest::newRow("bottom-up, 108-byte header") << false << 108;
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("bottom-up, 40-byte header") << false << 40 << "p.png";
+        QTest::newRow("top-down, 40-byte header") << true << 40 << "p.png";
+        QTest::newRow("bottom-up, 108-byte header") << false << 108 << "p.png";
+        QTest::newRow("longest file name") << false << 40 << QString(251, QLatin1Char('n')) + ".png";
     }
 
     void acceptedLayouts()
     {
         QFETCH(bool, topDown);
         QFETCH(int, headerSize);
+        QFETCH(QString, fileName);
         const QImage picture = DistinctPicture(9, 5);
         const std::vector<std::uint8_t> bottomUp = DibOf(picture);
         const std::size_t rowBytes = (bottomUp.size() - 40) / 5;
@@ -82,9 +85,10 @@ private slots:
             PutLE32(dib, 8, std::uint32_t(-5));
 
         QTemporaryDir dir;
-        const QString path = dir.filePath("p.png");
+        const QString path = dir.filePath(fileName);
         QVERIFY(m_pfnWrite(QFile::encodeName(path).constData(), dib.data()));
         QCOMPARE(QImage(path, "PNG"), picture);
+        QCOMPARE(Entries(dir.path()), QStringList{fileName});
     }
 
     void refusesBadHeaders_data()
