@@ -1,6 +1,7 @@
 #include "app/ZUVAQtPrompts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -12,9 +13,20 @@
 
 namespace {
 
+// Texts are UTF-8; paths are bytes in the file system's encoding.
 QString FromUtf8(const std::string &text)
 {
     return QString::fromStdString(text);
+}
+
+QString PathToQt(const std::string &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string PathFromQt(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
 }
 
 // The folder the file dialog opens in: that of the initial name when the
@@ -72,7 +84,7 @@ bool CZUVAQtPrompts::RunSizeDialog(const std::string &caption, std::uint16_t &ac
 bool CZUVAQtPrompts::RunFileDialog(FileDialogKind kind, const std::string &initialFolder,
                                    const std::string &initialName, std::string &chosenPath)
 {
-    const QString name = FromUtf8(initialName);
+    const QString name = PathToQt(initialName);
     QFileDialog dlg(m_pParent);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setNameFilters(NameFilters());
@@ -84,7 +96,7 @@ bool CZUVAQtPrompts::RunFileDialog(FileDialogKind kind, const std::string &initi
         // A name that does not exist is accepted here and fails when read.
         dlg.setFileMode(QFileDialog::AnyFile);
     }
-    dlg.setDirectory(StartFolder(FromUtf8(initialFolder), name));
+    dlg.setDirectory(StartFolder(PathToQt(initialFolder), name));
     if (!name.isEmpty())
         dlg.selectFile(QFileInfo(name).fileName());
     if (dlg.exec() != QDialog::Accepted)
@@ -92,7 +104,7 @@ bool CZUVAQtPrompts::RunFileDialog(FileDialogKind kind, const std::string &initi
     const QStringList files = dlg.selectedFiles();
     if (files.isEmpty())
         return false;
-    chosenPath = QDir::toNativeSeparators(files.first()).toStdString();
+    chosenPath = PathFromQt(files.first());
     return true;
 }
 
@@ -100,8 +112,8 @@ std::string CZUVAQtPrompts::DocumentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents.toStdString();
-    return QDir::homePath().toStdString();
+        return PathFromQt(documents);
+    return PathFromQt(QDir::homePath());
 }
 
 bool CZUVAQtPrompts::FolderExists(const std::string &path)

@@ -187,3 +187,9 @@ void CZUVAData::ResetToNewDesign(int across, int down)
     Reshape(across, down, 1);
     SetModified(0);
 }
+
+void CZUVAData::SetViewSizes(int pinSize, int gridWidth)
+{
+    m_nPinSize = pinSize;
+    m_nGridWidth = gridWidth;
+}

@@ -43,6 +43,10 @@ public:
     const std::string &GetInitialFolder() const { return m_strInitialFolder; }
 
     int Reshape(int across, int down, int clear);
+    // Returns the cell's old index, or 255 when it already held index. Once a
+    // cell can hold 255 (a current color of 255 from a design file), 255 is
+    // also a real old index: a caller that must know whether the cell
+    // changed compares GetPin with index before the call.
     std::uint8_t SetPin(int x, int y, std::uint8_t index, int record);
     std::uint8_t GetPin(int x, int y) const { return m_Grid[std::size_t(y) * m_nPinsAcross + std::size_t(x)]; }
     void SetCurrentColor(std::uint8_t index, int record);
@@ -57,8 +61,6 @@ public:
     // Sets the pin size and grid width directly (the exporter's options, tests).
     // The caller keeps them in the ranges the settings file accepts.
     void SetViewSizes(int pinSize, int gridWidth);
-    // Row-major cells, GetWidth() per row: for fast whole-board readers.
-    const std::uint8_t *GetCells() const { return m_Grid.data(); }
 
     int ZoomIn();
     int ZoomOut();

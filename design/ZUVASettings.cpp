@@ -244,7 +244,8 @@ bool ZUVAWriteProfileString(const std::string &path, const std::string &section,
 //   toward that range one step at a time);
 // - GRIDWIDTH is kept when 0..16, else 1.
 // Pin size plus grid width is then always positive, and the largest canvas,
-// 256 cells of 64 + 16 pixels each way, fits in memory.
+// 256 cells of 64 + 16 pixels each way (20464 pixels a side, 1.7 GB), can
+// still be allocated on an ordinary desktop.
 ZUVADesignSettings ZUVADesignSettingsFromText(std::string_view text)
 {
     ZUVADesignSettings s;

@@ -153,7 +153,7 @@ private slots:
                                         << "unknown option '--frobnicate'";
         QTest::newRow("missing design file") << QStringList{"OUT/none.csv", "OUT/x.bmp"} << 1
                                              << "cannot read design file";
-        QTest::newRow("design file is a folder") << QStringList{"OUT", "OUT/x.bmp"} << 1 << "it is a folder";
+        QTest::newRow("design file is a folder") << QStringList{"OUT", "OUT/x.bmp"} << 1 << "Is a directory";
         QTest::newRow("output folder missing") << QStringList{design, "OUT/nowhere/x.bmp"} << 1 << "cannot write";
         QTest::newRow("PNG output folder missing") << QStringList{design, "OUT/nowhere/x.png"} << 1
                                                    << "cannot write";

@@ -3,12 +3,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "ZUVAExportOptions.h"
 #include "design/ZUVAData.h"
-#include "design/ZUVAFileException.h"
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
 
@@ -24,16 +22,11 @@ void Complain(const std::string &message)
 
 bool ReadDesign(CZUVAData &data, const std::string &path)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        Complain("cannot read design file '" + path + "': it is a folder");
-        return false;
-    }
     data.ResetToNewDesign(16, 16);
     try {
         if (data.ReadCsv(path))
             return true;
-    } catch (const CZUVAFileException &e) {
+    } catch (const std::exception &e) {  // the file's failure, or no memory for a huge one
         Complain(std::string("cannot read design file: ") + e.what());
         return false;
     }
