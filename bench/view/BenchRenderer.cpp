@@ -66,12 +66,14 @@ void BM_FillCanvas_256(benchmark::State &state)
     state.counters["pixels"] = double(canvas.width()) * canvas.height();
 }
 
-// The whole 256 x 256 board at pin size 20 (5375 x 5375), as a canvas
-// rebuild draws it; "x_fill" is its processor time over that of one fill
-// of the same canvas, measured in the same run.
-void BM_DrawDesign_256(benchmark::State &state)
+// Draws the whole 256 x 256 board at pin size 20 (5375 x 5375) once per
+// iteration and reports "x_fill": its processor time over that of one fill of
+// the same canvas, measured in the same run. A clip covering the canvas turns
+// the direct pixel writes off, so every fill goes through QPainter, as on a
+// printer.
+void DrawWholeBoard(benchmark::State &state, bool painted, bool throughPainter)
 {
-    auto data = MakeDesign(256, state.range(0) != 0);
+    auto data = MakeDesign(256, painted);
     QImage canvas = MakeCanvas(*data);
     CZUVADesignRenderer renderer(*data);
     renderer.SetCanvasSize(canvas.width(), canvas.height());
@@ -79,6 +81,8 @@ void BM_DrawDesign_256(benchmark::State &state)
     const double start = ThreadSeconds();
     for (auto _ : state) {
         QPainter painter(&canvas);
+        if (throughPainter)
+            painter.setClipRect(canvas.rect());
         renderer.DrawDesign(painter);
         painter.end();
         benchmark::ClobberMemory();
@@ -87,27 +91,18 @@ void BM_DrawDesign_256(benchmark::State &state)
     state.counters["x_fill"] = draw / fill;
     state.counters["fill_ms"] = fill * 1e3;
     state.counters["draw_ms"] = draw * 1e3;
+}
+
+// As a canvas rebuild draws it, empty or with every cell painted.
+void BM_DrawDesign_256(benchmark::State &state)
+{
+    DrawWholeBoard(state, state.range(0) != 0, false);
     state.SetLabel(state.range(0) ? "every cell painted" : "empty");
 }
 
-// The same board drawn with every fill going through QPainter (a clip
-// covering the canvas turns the direct pixel writes off), as on a printer.
 void BM_DrawDesign_256_ThroughPainter(benchmark::State &state)
 {
-    auto data = MakeDesign(256, false);
-    QImage canvas = MakeCanvas(*data);
-    CZUVADesignRenderer renderer(*data);
-    renderer.SetCanvasSize(canvas.width(), canvas.height());
-    const double fill = FillSeconds(canvas);
-    const double start = ThreadSeconds();
-    for (auto _ : state) {
-        QPainter painter(&canvas);
-        painter.setClipRect(canvas.rect());
-        renderer.DrawDesign(painter);
-        painter.end();
-        benchmark::ClobberMemory();
-    }
-    state.counters["x_fill"] = (ThreadSeconds() - start) / double(state.iterations()) / fill;
+    DrawWholeBoard(state, false, true);
 }
 
 // One cell of a side x side board at pin size 20, drawn on an open painter
