@@ -114,9 +114,22 @@ KeyLookup LookUp(std::string_view text, std::string_view section, std::string_vi
     return found;
 }
 
-// The value the way GetPrivateProfileInt takes it: optional sign, decimal
-// digits up to the first other character; no digits give 0; beyond the
-// signed 32-bit range the nearest limit.
+int DigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The value the way GetPrivateProfileInt takes it: optional blanks and sign,
+// hexadecimal after "0x" or "0X", else decimal (a leading 0 does not make it
+// octal), digits up to the first other character, no digits giving 0. The
+// digits add up in 32 unsigned bits, so the result wraps modulo 2^32 instead
+// of stopping at a limit: 4294967297 reads 1, 2147483648 reads INT_MIN.
 int ProfileInt(std::string_view value)
 {
     std::size_t i = 0;
@@ -127,18 +140,22 @@ int ProfileInt(std::string_view value)
         negative = value[i] == '-';
         ++i;
     }
-    constexpr std::int64_t kBeyond = std::int64_t(1) << 31;
-    std::int64_t magnitude = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-        magnitude = magnitude * 10 + (value[i] - '0');
-        if (magnitude > kBeyond)
-            magnitude = kBeyond;
+    std::uint32_t base = 10;
+    if (value.substr(i, 2) == "0x" || value.substr(i, 2) == "0X") {
+        base = 16;
+        i += 2;
+    }
+    std::uint32_t total = 0;
+    for (; i < value.size(); ++i) {
+        const int digit = DigitValue(value[i]);
+        if (digit < 0 || std::uint32_t(digit) >= base)
+            break;
+        total = total * base + std::uint32_t(digit);
     }
     if (negative)
-        return static_cast<int>(-magnitude);  // -2^31 at the lowest
-    return magnitude >= kBeyond ? INT32_MAX : static_cast<int>(magnitude);
+        total = 0u - total;
+    return static_cast<int>(total);
 }
-
 
 // The file's text for reading; empty (all defaults) when there is none.
 std::string TextForReading(const std::string &path)

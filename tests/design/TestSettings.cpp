@@ -147,11 +147,24 @@ private slots:
         QTest::newRow("negative") << "PINX=-7" << -7;
         QTest::newRow("plus") << "PINX=+7" << 7;
         QTest::newRow("stops at non-digit") << "PINX=12abc" << 12;
-        QTest::newRow("decimal only") << "PINX=0x10" << 0;
+        QTest::newRow("hex letter ends a decimal") << "PINX=42A9" << 42;
         QTest::newRow("no digits") << "PINX=abc" << 0;
         QTest::newRow("empty value is 0") << "PINX=" << 0;
-        QTest::newRow("huge") << "PINX=99999999999" << INT_MAX;
-        QTest::newRow("huge negative") << "PINX=-99999999999" << INT_MIN;
+        QTest::newRow("hex") << "PINX=0x10" << 16;
+        QTest::newRow("hex, capital X and digits") << "PINX=0XfF" << 255;
+        QTest::newRow("negative hex") << "PINX=-0x10" << -16;
+        QTest::newRow("hex stops at non-digit") << "PINX=0x1g" << 1;
+        QTest::newRow("hex without digits") << "PINX=0x" << 0;
+        QTest::newRow("leading zero stays decimal") << "PINX=010" << 10;
+        // Beyond 32 bits the value wraps modulo 2^32.
+        QTest::newRow("2^31 wraps to INT_MIN") << "PINX=2147483648" << INT_MIN;
+        QTest::newRow("2^31 - 1") << "PINX=2147483647" << INT_MAX;
+        QTest::newRow("-2^31") << "PINX=-2147483648" << INT_MIN;
+        QTest::newRow("2^32 wraps to 0") << "PINX=4294967296" << 0;
+        QTest::newRow("2^32 + 1 wraps to 1") << "PINX=4294967297" << 1;
+        QTest::newRow("-(2^32 + 1) wraps to -1") << "PINX=-4294967297" << -1;
+        QTest::newRow("all ones in hex") << "PINX=0xFFFFFFFF" << -1;
+        QTest::newRow("twenty digits") << "PINX=99999999999999999999" << 1661992959;
         QTest::newRow("lower-case key") << "pinx=5" << 5;
         QTest::newRow("missing key") << "PINXX=5" << -1;
         QTest::newRow("no equals sign") << "PINX" << -1;
