@@ -4,9 +4,9 @@
 //   then one line per row: each cell's index as two hex digits
 // The writer produces exact bytes; the reader forgives anything: bad values
 // read as 0, missing fields and lines as empty, surplus ones are ignored.
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
@@ -189,6 +189,59 @@ std::int32_t InRangeOrZero(std::int32_t v, std::int32_t lo, std::int32_t hi)
     return v >= lo && v <= hi ? v : 0;
 }
 
+// Line 1: the sizes (0 for a bad one), the current color and the palette count.
+struct CsvHeader {
+    int across;
+    int down;
+    std::uint8_t currentColor;
+    std::uint8_t colorCount;
+};
+
+CsvHeader ReadHeader(const char *begin, const char *end)
+{
+    FieldReader fields(begin, end);
+    CsvHeader header;
+    header.across = InRangeOrZero(fields.Next(10), 0, 256);
+    header.down = InRangeOrZero(fields.Next(10), 0, 256);
+    header.currentColor = static_cast<std::uint8_t>(InRangeOrZero(fields.Next(10), 0, 255));
+    header.colorCount = static_cast<std::uint8_t>(InRangeOrZero(fields.Next(10), 0, CZUVAData::kMaxPaletteCount));
+    return header;
+}
+
+// Tells, as a file is read, when it holds every line the reader uses: the
+// header, the palette, and one line per row when both sizes are nonzero.
+// Whatever follows is never read, so a huge or growing file costs no more
+// than a design's worth.
+class UsedLines {
+public:
+    bool AllIn(std::string_view text)
+    {
+        while (m_nFound < m_nNeeded) {
+            const char *const data = text.data();
+            const void *lf = std::memchr(data + m_nScanned, '\n', text.size() - m_nScanned);
+            if (!lf) {
+                m_nScanned = text.size();
+                return false;
+            }
+            m_nScanned = std::size_t(static_cast<const char *>(lf) - data) + 1;
+            if (m_nFound++ == 0) {
+                LineReader lines(data, m_nScanned);
+                const char *begin;
+                const char *end;
+                lines.Next(begin, end);
+                const CsvHeader header = ReadHeader(begin, end);
+                m_nNeeded = header.across != 0 && header.down != 0 ? 2 + header.down : 2;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::size_t m_nScanned = 0;
+    int m_nFound = 0;
+    int m_nNeeded = 1;
+};
+
 }  // namespace
 
 std::string CZUVAData::FormatCsv() const
@@ -245,11 +298,13 @@ int CZUVAData::WriteCsv(const std::string &path)
 
 int CZUVAData::ReadCsv(const std::string &path)
 {
-    // The whole file is in memory before the design changes at all, so a
-    // file that fails to open or read leaves the design as it was.
+    // What is used of the file is in memory before the design changes at
+    // all, so a file that fails to open or read leaves the design as it was.
     std::string text;
-    if (const int err = ZUVAReadWholeFile(path, text))
-        throw CZUVAFileException(path, std::string("cannot read: ") + std::strerror(err));
+    UsedLines used;
+    const int err = ZUVAReadFileUntil(path, text, [&used](std::string_view read) { return used.AllIn(read); });
+    if (err != 0)
+        throw CZUVAFileException(path, "cannot read: " + ZUVAFileErrorText(err));
     ParseCsv(text.data(), text.size());
     return 1;
 }
@@ -261,11 +316,11 @@ void CZUVAData::ParseCsv(const char *data, std::size_t size)
     const char *end;
 
     lines.Next(begin, end);
-    FieldReader header(begin, end);
-    const int across = InRangeOrZero(header.Next(10), 0, 256);
-    const int down = InRangeOrZero(header.Next(10), 0, 256);
-    m_nCurrentColor = static_cast<std::uint8_t>(InRangeOrZero(header.Next(10), 0, 255));
-    m_nColorCount = static_cast<std::uint8_t>(InRangeOrZero(header.Next(10), 0, kMaxPaletteCount));
+    const CsvHeader header = ReadHeader(begin, end);
+    const int across = header.across;
+    const int down = header.down;
+    m_nCurrentColor = header.currentColor;
+    m_nColorCount = header.colorCount;
 
     // Line 2 is the palette even when the count is 0; entries at and above
     // the count keep what they held.

@@ -237,15 +237,17 @@ private slots:
     void failedReadChangesNothing_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing file") << "missing.csv";
-        QTest::newRow("missing folder") << "nowhere/x.csv";
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("a FIFO (must not hang)") << "fifo";
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing file") << "missing.csv" << "No such file or directory";
+        QTest::newRow("missing folder") << "nowhere/x.csv" << "No such file or directory";
+        QTest::newRow("a folder") << "folder" << "is a folder";
+        QTest::newRow("a FIFO (must not hang)") << "fifo" << "not a regular file";
     }
 
     void failedReadChangesNothing()
     {
         QFETCH(QString, name);
+        QFETCH(QString, cause);
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("folder");
         QCOMPARE(::mkfifo(Std(dir.filePath("fifo")).c_str(), 0600), 0);
@@ -258,11 +260,51 @@ private slots:
         } catch (const CZUVAFileException &e) {
             thrown = true;
             QCOMPARE(e.GetPath(), Std(dir.filePath(name)));
+            QVERIFY2(QString(e.what()).contains(cause), e.what());
         }
         QVERIFY(thrown);
         QCOMPARE(d.FormatCsv(), before);
         QCOMPARE(d.GetUndoDepth(), std::size_t(3));
         QCOMPARE(d.GetPinCount(2), 2);
+    }
+
+    // The reader reads no further than the last line it uses, so the rest of
+    // the file costs nothing: here 64 GB (sparse) follow it. Lines longer than
+    // any read buffer before that point still count whole.
+    void readStopsAfterLastUsedLine_data()
+    {
+        QTest::addColumn<QByteArray>("used");
+        QTest::addColumn<QString>("grid");
+        const QByteArray longPalette = "000000," + QByteArray(300000, ' ') + "ffffff,0000ff\r\r\n";
+        QTest::newRow("rows") << QByteArray(kWorkedExample.c_str()) << "00,01,02|02,00,01";
+        QTest::newRow("a zero size: header and palette only") << QByteArray("0,5,2,3\n000000,ffffff,0000ff\n")
+                                                              << kPriorGrid;
+        QTest::newRow("a line longer than a read") << "3,2,2,3\r\r\n" + longPalette + "00,01,02\n02,00,01\n"
+                                                   << "00,01,02|02,00,01";
+    }
+
+    void readStopsAfterLastUsedLine()
+    {
+        QFETCH(QByteArray, used);
+        QFETCH(QString, grid);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.csv");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(used), used.size());
+            QVERIFY(file.resize(qint64(64) << 30));  // zero bytes: one endless line, if it were read
+        }
+        CZUVAData d, expected;
+        MakePrior(d);
+        MakePrior(expected);
+        Parse(expected, used.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(d.ReadCsv(Std(path)), 1);
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(GridText(d), grid);
+        QCOMPARE(d.FormatCsv(), expected.FormatCsv());
     }
 
     // A write that cannot happen throws and leaves the old file alone.
