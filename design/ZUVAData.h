@@ -87,6 +87,9 @@ public:
     // --- File commands (talk to the person through the prompts) ---
     int NewDesign(int ask);
     int OpenDesign();
+    // Reads the named design file as Open does once a file is chosen (a
+    // file named on the command line); tells the person when it fails.
+    int OpenDesignFile(const std::string &path);
     int SaveDesign();
     int SaveDesignAs();
     int ConfirmDiscard();

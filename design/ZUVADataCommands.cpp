@@ -171,10 +171,15 @@ int CZUVAData::OpenDesign()
     std::string chosen;
     if (!RunFileDialog(m_pPrompts, CZUVAUserPrompts::FileDialogKind::Open, m_strInitialFolder, m_strPath, chosen))
         return 0;
+    return OpenDesignFile(chosen);
+}
+
+int CZUVAData::OpenDesignFile(const std::string &path)
+{
     try {
         // A read that fails leaves the design as it was.
-        if (ReadCsv(chosen) != 0) {
-            m_strPath = chosen;
+        if (ReadCsv(path) != 0) {
+            m_strPath = path;
             SetModified(0);
             return 1;
         }

@@ -151,6 +151,7 @@ int CZUVADlgColor::OnColorSelect(std::uint8_t index)
     if (index < m_pData->GetColorCount() && index != m_pData->GetCurrentColor()) {
         m_pData->SetCurrentColor(index, 1);
         update(PreviewRect());
+        emit CurrentColorPicked();
     }
     return 1;
 }

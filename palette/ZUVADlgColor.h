@@ -50,6 +50,10 @@ public:
     // Where the preview of the current color is painted (client coordinates).
     static QRect PreviewRect() { return QRect(10, 10, 35, 35); }
 
+signals:
+    // A click on a swatch made its color the current one (an undoable edit).
+    void CurrentColorPicked();
+
 public slots:
     // Enter and Esc never close the palette window.
     void accept() override {}

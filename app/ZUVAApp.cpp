@@ -1,0 +1,105 @@
+// The start-up, in order: the command line's own answers (help, version,
+// the register switches), the profile, the main window with a design sized
+// from the settings file and the palette window beside it, the file named on
+// the command line, the message loop, and at the end the profile.
+#include "app/ZUVAApp.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <cstdio>
+#include <memory>
+
+#include "app/ZUVAAppIcon.h"
+#include "app/ZUVACommandLine.h"
+#include "app/ZUVAMainFrame.h"
+#include "app/ZUVAProfile.h"
+#include "app/ZUVATranslation.h"
+#include "design/ZUVASettingsLocation.h"
+#include "res/ZUVACommandTable.h"
+#include "view/ZUVAView.h"
+
+namespace {
+
+QStringList ArgumentsOf(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QFile::decodeName(argv[i]);
+    return args;
+}
+
+// Prints text on stdout; 0, or 1 when it could not be written (a full disk, a closed pipe).
+int PrintToStdout(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) == std::size_t(bytes.size());
+    if (std::fflush(stdout) != 0 || !written) {
+        std::fprintf(stderr, "zuva: cannot write to standard output\n");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string CZUVAApp::SettingsPath(const QString &executablePath)
+{
+    const QString configFolder = CZUVAProfile::ConfigFolder();
+    return ZUVAChooseSettingsPath(QFile::encodeName(executablePath).toStdString(),
+                                  QFile::encodeName(configFolder).toStdString());
+}
+
+int CZUVAApp::Run(int argc, char **argv)
+{
+    const ZUVACommandLine commandLine = ZUVAParseCommandLine(ArgumentsOf(argc, argv));
+    // Answered without a window, before anything needs a display.
+    if (commandLine.help)
+        return PrintToStdout(ZUVAUsageText());
+    if (commandLine.version)
+        return PrintToStdout(ZUVAVersionText());
+
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("zuva"));
+    QApplication::setWindowIcon(ZUVAAppIcon());
+    ZUVAInstallJapaneseTranslation(app);
+
+    // Nothing is registered, and neither switch writes the profile.
+    if (commandLine.command == ZUVAShellCommand::Register)
+        return 0;
+    if (commandLine.command == ZUVAShellCommand::Unregister) {
+        CZUVAProfile::Remove();
+        if (!commandLine.embedding)
+            QMessageBox::information(nullptr, QString::fromUtf8(kZUVAAppTitle),
+                                     QStringLiteral("ユーザー設定を削除しました。"));
+        return 0;
+    }
+
+    CZUVAProfile profile;
+    profile.Load();
+
+    auto frame = std::make_unique<CMainFrame>(SettingsPath(QCoreApplication::applicationFilePath()));
+    CZUVAView *view = frame->GetView();
+    // Shown before the palette window is placed beside it: where a window
+    // and its frame are is known only once it is shown. Nothing is painted
+    // before the message loop runs, so the design appears with the window.
+    frame->show();
+    view->OnInitialUpdate();
+    if (commandLine.command == ZUVAShellCommand::Open)
+        view->OpenDesignFile(QFile::encodeName(QFileInfo(commandLine.fileName).absoluteFilePath()).toStdString());
+
+    // Logging out with unsaved changes asks as a close does, where the
+    // session manager lets the program ask.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, frame.get(), [&frame](QSessionManager &manager) {
+        if (!frame->AgreeToEndSession(manager.allowsInteraction()))
+            manager.cancel();
+        manager.release();
+    });
+
+    const int status = app.exec();
+    frame.reset();  // the design writes its settings as it goes
+    profile.Save();
+    return status;
+}

@@ -1,0 +1,187 @@
+// The main window and its bars: menus, keys, toolbar and status bar, all
+// built from the command table, and the routing of the commands.
+#include "app/ZUVAMainFrame.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+#include "app/ZUVAAboutDlg.h"
+#include "app/ZUVAQtPrompts.h"
+#include "res/ZUVACommandTable.h"
+#include "app/ZUVAAppIcon.h"
+#include "res/ZUVAResources.h"
+#include "view/ZUVAView.h"
+
+CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompts)
+    : m_strSettingsPath(settingsPath)
+{
+    ZUVAInitResources();
+    setObjectName(QStringLiteral("MainFrame"));
+    setWindowTitle(QString::fromUtf8(kZUVAAppTitle));
+    setWindowIcon(ZUVAAppIcon());
+    // Files dropped on the window are refused, and the bars offer no menu of their own.
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    PreCreateWindow();
+
+    m_pView = new CZUVAView(this);
+    m_pView->setObjectName(QStringLiteral("DesignView"));
+    setCentralWidget(m_pView);
+    if (prompts == nullptr) {
+        m_pOwnPrompts = std::make_unique<CZUVAQtPrompts>(this);
+        prompts = m_pOwnPrompts.get();
+    }
+    m_pView->GetData().SetPrompts(prompts);
+    m_pView->GetData().SetSettingsPath(m_strSettingsPath);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    connect(m_pView, &CZUVAView::CommandStatesChanged, this, &CMainFrame::UpdateCommandStates);
+    UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The view (and with it the design, which writes its settings) goes
+    // before the prompts it talks through.
+    delete m_pView;
+    m_pView = nullptr;
+}
+
+void CMainFrame::CreateActions()
+{
+    for (const ZUVACommand &command : ZUVACommands()) {
+        if (command.menuText == nullptr)
+            continue;  // sent by the command line only
+        auto *action = new QAction(QString::fromUtf8(command.menuText), this);
+        action->setObjectName(QString::fromLatin1(command.name));
+        if (command.key != nullptr)
+            action->setShortcut(QKeySequence(QString::fromLatin1(command.key)));
+        action->setStatusTip(QString::fromUtf8(command.prompt));
+        if (command.tooltip != nullptr)
+            action->setToolTip(QString::fromUtf8(command.tooltip));
+        if (command.toolbarImage != nullptr)
+            action->setIcon(QIcon(QString::fromLatin1(command.toolbarImage)));
+        action->setCheckable(command.checkable);
+        const int id = command.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_Actions.insert(id, action);
+    }
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (ZUVAMenu menuId : {ZUVAMenu::File, ZUVAMenu::Edit, ZUVAMenu::View, ZUVAMenu::Help}) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(ZUVAMenuTitle(menuId)));
+        // Check marks and gray items are right whenever a menu opens.
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        for (const ZUVACommand &command : ZUVACommands()) {
+            if (command.menu != menuId || command.menuText == nullptr)
+                continue;
+            if (command.separatorBefore)
+                menu->addSeparator();
+            menu->addAction(m_Actions.value(command.id));
+        }
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_pToolBar = new QToolBar(QString::fromUtf8("ツール バー"), this);
+    m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_pToolBar->setMovable(false);
+    m_pToolBar->setFloatable(false);
+    m_pToolBar->setIconSize(QSize(16, 15));
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (int button = 1; button <= 8; ++button) {
+        for (const ZUVACommand &command : ZUVACommands()) {
+            if (command.toolbarButton != button)
+                continue;
+            if (ZUVAToolbarSeparatorBefore(button))
+                m_pToolBar->addSeparator();
+            m_pToolBar->addAction(m_Actions.value(command.id));
+        }
+    }
+    // A button shows its tooltip; the status bar keeps what it shows.
+    m_pToolBar->installEventFilter(this);
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    // One pane, the message pane, across the whole bar.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->showMessage(QString::fromUtf8(kZUVAIdleMessage));
+}
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pToolBar && event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        // A highlighted menu item shows its prompt; otherwise the idle text.
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        statusBar()->showMessage(tip.isEmpty() ? QString::fromUtf8(kZUVAIdleMessage) : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::OnCommand(int id)
+{
+    const ZUVACommand *command = ZUVAFindCommand(id);
+    if (command == nullptr)
+        return;
+    switch (command->target) {
+    case ZUVACommandTarget::View:
+        m_pView->OnCommand(id);
+        break;
+    case ZUVACommandTarget::Frame:
+        ToggleBar(id == ID_VIEW_TOOLBAR ? static_cast<QWidget *>(m_pToolBar) : statusBar());
+        break;
+    case ZUVACommandTarget::App:
+        if (id == ID_APP_ABOUT)
+            OnAppAbout();
+        else if (id == ID_APP_EXIT)
+            close();  // the close asks about unsaved changes
+        break;
+    }
+    UpdateCommandStates();
+}
+
+void CMainFrame::ToggleBar(QWidget *bar)
+{
+    bar->setHidden(!bar->isHidden());
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    for (auto it = m_Actions.cbegin(); it != m_Actions.cend(); ++it) {
+        const int id = it.key();
+        QAction *action = it.value();
+        if (id == ID_VIEW_TOOLBAR)
+            action->setChecked(!m_pToolBar->isHidden());
+        else if (id == ID_VIEW_STATUS_BAR)
+            action->setChecked(!statusBar()->isHidden());
+        else if (m_pView->HandlesCommand(id))
+            action->setEnabled(m_pView->IsCommandEnabled(id));
+    }
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}

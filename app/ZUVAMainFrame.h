@@ -1,0 +1,69 @@
+#pragma once
+// CMainFrame: the program's one top-level window: the menus, keys, toolbar
+// and status bar built from the command table, and the design view filling
+// the rest. It opens at the rectangle kept in the settings file, stores that
+// rectangle when it goes, and closes only when the design may be discarded.
+#include <QHash>
+#include <QMainWindow>
+#include <QRect>
+#include <memory>
+#include <string>
+
+class CZUVAView;
+class CZUVAQtPrompts;
+class CZUVAUserPrompts;
+class QAction;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // settingsPath: the settings file (window rectangle, design size, zoom);
+    // empty for none. prompts: how the design commands reach the person
+    // (null: real dialogs with this window as their parent).
+    explicit CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompts = nullptr);
+    ~CMainFrame() override;
+
+    CZUVAView *GetView() const { return m_pView; }
+    QAction *GetAction(int id) const { return m_Actions.value(id); }
+    QToolBar *GetToolBar() const { return m_pToolBar; }
+
+    // Carries out a command of the table, as its menu item, key or button does.
+    void OnCommand(int id);
+    // Refreshes every command's enabled state and check mark.
+    void UpdateCommandStates();
+
+    // Writes the outer window rectangle to the settings file.
+    void StoreWindowRect();
+    // The session is ending: ask about unsaved changes as a close does when
+    // the session lets the program ask, and store the settings. False when
+    // the person chose to stay.
+    bool AgreeToEndSession(bool mayAsk);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void PreCreateWindow();
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void ToggleBar(QWidget *bar);
+    void OnAppAbout();
+    void FitOuterSizeOnce();
+
+    std::string m_strSettingsPath;
+    std::unique_ptr<CZUVAQtPrompts> m_pOwnPrompts;
+    CZUVAView *m_pView = nullptr;
+    QToolBar *m_pToolBar = nullptr;
+    QHash<int, QAction *> m_Actions;
+    // The outer size read from the settings file, applied once the window
+    // manager has told the size of the frame around the window.
+    QSize m_RequestedOuterSize;
+};

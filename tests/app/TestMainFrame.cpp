@@ -1,0 +1,228 @@
+// The main window: its menus, keys, toolbar and status bar as built from the
+// command table, the file commands with their titles, closing, and the
+// window rectangle kept in the settings file.
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "EditorFixture.h"
+#include "design/ZUVASettings.h"
+#include "res/ZUVACommandIds.h"
+#include "tests/ZUVATestMain.h"
+
+namespace {
+
+// The menu bar as text: each popup's title, then its items ("-" for a separator).
+QStringList MenuLayout(const CMainFrame &frame)
+{
+    QStringList lines;
+    for (QAction *popup : frame.menuBar()->actions()) {
+        lines << popup->text();
+        for (QAction *item : popup->menu()->actions())
+            lines << (item->isSeparator() ? QStringLiteral("  -") : QStringLiteral("  ") + item->text());
+    }
+    return lines;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestMainFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void menusKeysAndToolbarAreTheTable()
+    {
+        EditorFixture f;
+        const QStringList expected{
+            "ファイル(&F)", "  新規作成(&N)...\tCtrl+N", "  開く(&O)...\tCtrl+O", "  上書き保存(&S)\tCtrl+S",
+            "  名前を付けて保存(&A)...", "  画像ファイル出力(&I)...\tCtrl+I", "  -", "  アプリケーションの終了(&X)",
+            "編集(&E)", "  アンドゥ(&U)\tCtrl+Z", "  リドゥ(&R)\tCtrl+Y", "  -", "  編集サイズの変更(&S)...",
+            "表示(&V)", "  ズームイン(&I)", "  ズームアウト(&O)", "  -", "  ツール バー(&T)", "  ステータス バー(&S)",
+            "ヘルプ(&H)", "  バージョン情報(&A)...",
+        };
+        QCOMPARE(MenuLayout(*f.frame), expected);
+
+        const QList<QPair<int, QString>> keys{{ID_DESIGN_NEW, "Ctrl+N"}, {ID_DESIGN_OPEN, "Ctrl+O"},
+                                             {ID_DESIGN_SAVE, "Ctrl+S"}, {ID_IMAGE_EXPORT, "Ctrl+I"},
+                                             {ID_EDIT_UNDO, "Ctrl+Z"},   {ID_EDIT_REDO, "Ctrl+Y"}};
+        for (const auto &[id, key] : keys)
+            QCOMPARE(f.frame->GetAction(id)->shortcut(), QKeySequence(key));
+
+        QStringList buttons;
+        for (QAction *a : f.frame->GetToolBar()->actions())
+            buttons << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
+        QCOMPARE(buttons, QStringList({"新規", "開く", "保存", "画像ファイル出力", "-", "アンドゥ", "リドゥ", "-",
+                                       "ズームイン", "ズームアウト"}));
+        QVERIFY(!f.frame->GetToolBar()->isMovable());
+        QVERIFY(!f.frame->GetToolBar()->isFloatable());
+        QCOMPARE(f.frame->GetToolBar()->iconSize(), QSize(16, 15));
+    }
+
+    void statusBarShowsPromptsButNotForButtons()
+    {
+        EditorFixture f;
+        QStatusBar *bar = f.frame->statusBar();
+        QCOMPARE(bar->currentMessage(), QStringLiteral("\u3000"));
+        QAction *resize = f.frame->GetAction(ID_EDIT_RESIZE);
+        QMenu *edit = f.frame->menuBar()->actions().at(1)->menu();
+        edit->popup(QPoint(0, 0));
+        edit->setActiveAction(resize);
+        QCOMPARE(bar->currentMessage(), QStringLiteral("編集サイズを変更する"));
+        edit->setActiveAction(nullptr);
+        edit->hide();
+        QCOMPARE(bar->currentMessage(), QStringLiteral("\u3000"));
+        // Resting on a toolbar button shows its tooltip only.
+        QWidget *button = f.frame->GetToolBar()->widgetForAction(f.frame->GetAction(ID_DESIGN_NEW));
+        QStatusTipEvent tip(QStringLiteral("新規デザインを作成する"));
+        QApplication::sendEvent(button, &tip);
+        QCOMPARE(bar->currentMessage(), QStringLiteral("\u3000"));
+    }
+
+    void viewMenuSwitchesBothBars()
+    {
+        EditorFixture f;
+        QAction *toolbar = f.frame->GetAction(ID_VIEW_TOOLBAR);
+        QAction *status = f.frame->GetAction(ID_VIEW_STATUS_BAR);
+        QVERIFY(toolbar->isChecked() && status->isChecked());
+        const int viewHeight = f.view->height();
+        toolbar->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(f.frame->GetToolBar()->isHidden());
+        QVERIFY(!toolbar->isChecked());
+        status->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(f.frame->statusBar()->isHidden());
+        QVERIFY(!status->isChecked());
+        QVERIFY(f.view->height() > viewHeight);
+        toolbar->trigger();
+        status->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(toolbar->isChecked() && status->isChecked());
+        QCOMPARE(f.view->height(), viewHeight);
+    }
+
+    void disabledKeysDoNothing()
+    {
+        EditorFixture f;
+        f.frame->activateWindow();
+        QTest::keyClick(f.frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(f.frame.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.Data().GetUndoDepth(), std::size_t(0));
+        f.Data().SetCurrentColor(2, 0);
+        f.Click(Qt::LeftButton, 1, 1);
+        QTest::keyClick(f.frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(f.Data().GetPin(1, 1)), 0);
+        QTest::keyClick(f.frame.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(int(f.Data().GetPin(1, 1)), 2);
+    }
+
+    void fileCommandsSetTheTitle()
+    {
+        EditorFixture f;
+        f.Data().SetCurrentColor(2, 0);
+        f.Click(Qt::LeftButton, 0, 0);
+        const std::string saved = f.Path("mine.csv");
+        f.person.files = {{true, saved}};
+        f.Run(ID_DESIGN_SAVEAS);
+        QCOMPARE(f.Title(), QStringLiteral("ヌラモ - ") + QString::fromStdString(saved));
+        QVERIFY(QFile::exists(QString::fromStdString(saved)));
+
+        // New: the size dialog, then a new palette window and canvas.
+        QPointer<CZUVADlgColor> oldPalette = f.view->GetPaletteWindow();
+        f.person.sizes = {{true, 32, 48}};
+        f.Run(ID_DESIGN_NEW);
+        QCOMPARE(f.Data().GetWidth(), 32);
+        QCOMPARE(f.Title(), QStringLiteral("ヌラモ - (no title)"));
+        QVERIFY(oldPalette.isNull());
+        QVERIFY(f.view->GetPaletteWindow()->isVisible());
+        QCOMPARE(f.view->GetCanvas().height(), 48 * 13 - 1);
+
+        // Open after an edit: the save question (No), then the file; no " *".
+        f.Click(Qt::LeftButton, 1, 1);
+        f.person.answers = {false};
+        f.person.files = {{true, saved}};
+        f.Run(ID_DESIGN_OPEN);
+        QCOMPARE(f.Data().GetWidth(), 16);
+        QCOMPARE(int(f.Data().GetPin(0, 0)), 2);
+        QCOMPARE(f.Title(), QStringLiteral("ヌラモ - ") + QString::fromStdString(saved));
+        QCOMPARE(f.view->GetPaletteWindow()->GetCountLabel(2)->text(), QStringLiteral("   1"));
+
+        // Save writes in place without asking.
+        f.Click(Qt::LeftButton, 5, 5);
+        f.Run(ID_DESIGN_SAVE);
+        QCOMPARE(f.Title(), QStringLiteral("ヌラモ - ") + QString::fromStdString(saved));
+        CZUVAData check;
+        check.ReadCsv(saved);
+        QCOMPARE(int(check.GetPin(5, 5)), 2);
+    }
+
+    void commandLineFileThatCannotBeReadKeepsTheNewDesign()
+    {
+        EditorFixture f;
+        QCOMPARE(f.view->OpenDesignFile(f.Path("missing.csv")), 0);
+        QCOMPARE(f.person.log.last(), QStringLiteral("error ファイルの読み込みに失敗しました。"));
+        QCOMPARE(f.Data().GetWidth(), 16);
+        QCOMPARE(f.Title(), QStringLiteral("ヌラモ - (no title)"));
+    }
+
+    void closeAsksAndStoresTheRectangle()
+    {
+        EditorFixture f("[ZUVA]\nLEFT=300\nTOP=200\nRIGHT=700\nBOTTOM=650\n");
+        QCOMPARE(f.frame->frameGeometry(), QRect(300, 200, 400, 450));
+        f.Data().SetCurrentColor(2, 0);
+        f.Click(Qt::LeftButton, 0, 0);
+        f.frame->setGeometry(310, 220, 420, 460);
+        const QRect outer = f.frame->frameGeometry();
+        const QByteArray before = ReadAll(f.SettingsPath());
+
+        // Yes to saving, then the file dialog cancelled: the window stays and nothing is written.
+        f.person.answers = {true};
+        QVERIFY(!f.frame->close());
+        QVERIFY(f.frame->isVisible());
+        QCOMPARE(ReadAll(f.SettingsPath()), before);
+
+        // No: the window closes; the rectangle, then the design's settings, are written.
+        f.person.answers = {false};
+        QVERIFY(f.frame->close());
+        const ZUVAWindowRect rect = ZUVAReadWindowRect(f.SettingsPath().toStdString());
+        QCOMPARE(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)), outer);
+        f.Run(ID_VIEW_ZOOMIN);
+        f.frame.reset();
+        QCOMPARE(ZUVAReadDesignSettings(f.SettingsPath().toStdString()).pinSize, 13);
+
+        // The next start opens where the last one closed.
+        EditorFixture again(ReadAll(f.SettingsPath()));
+        QCOMPARE(again.frame->frameGeometry(), outer);
+    }
+
+    void negativeRectangleLeavesPlacementToThePlatform()
+    {
+        EditorFixture f("[ZUVA]\nLEFT=-8\nTOP=200\nRIGHT=700\nBOTTOM=650\n");
+        QVERIFY(f.frame->frameGeometry().left() != -8);
+        QVERIFY(f.frame->frameGeometry().size() != QSize(708, 450));
+    }
+
+    void endingTheSessionAsksLikeAClose()
+    {
+        EditorFixture f;
+        f.Data().SetCurrentColor(2, 0);
+        f.Click(Qt::LeftButton, 0, 0);
+        f.person.answers = {true};  // save? yes, then the dialog is cancelled
+        QVERIFY(!f.frame->AgreeToEndSession(true));
+        f.person.answers = {false};
+        QVERIFY(f.frame->AgreeToEndSession(true));
+        QVERIFY(QFile::exists(f.SettingsPath()));
+    }
+};
+
+ZUVA_REGISTER_TEST(TestMainFrame)
+#include "TestMainFrame.moc"

@@ -1,0 +1,176 @@
+// The view's window: the canvas, painting, scrolling, the palette window and
+// the title.
+#include "view/ZUVAView.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "palette/ZUVADlgColor.h"
+#include "view/ZUVADesignStateEvent.h"
+
+CZUVAView::CZUVAView(QWidget *parent) : QAbstractScrollArea(parent), m_Renderer(m_Data)
+{
+    setFrameShape(QFrame::NoFrame);
+    // Beyond the canvas the window shows the plain window background.
+    viewport()->setBackgroundRole(QPalette::Window);
+    // The position display follows the mouse without a button held.
+    viewport()->setMouseTracking(true);
+    // The right button picks a color; it never opens a menu here or in the main window.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    setAccessibleName(QStringLiteral("デザイン"));
+    m_Renderer.SetInvalidateHook([this](const QRect &rect) { InvalidateCanvasRect(rect); });
+}
+
+CZUVAView::~CZUVAView()
+{
+    delete m_pPaletteWindow.data();
+    // Members go next; the design's destructor writes the settings file.
+}
+
+void CZUVAView::OnInitialUpdate()
+{
+    if (m_bFirstInitialUpdate) {
+        // The owner is set first, so the state that starting the design posts reaches this view.
+        m_Data.SetOwner(this);
+        m_Data.NewDesign(0);
+        m_bFirstInitialUpdate = false;
+    }
+    RecreatePaletteWindow();
+}
+
+int CZUVAView::QueryClose()
+{
+    return m_Data.CanClose();
+}
+
+int CZUVAView::OpenDesignFile(const std::string &path)
+{
+    if (m_Data.OpenDesignFile(path) == 0)
+        return 0;
+    RecreatePaletteWindow();
+    return 1;
+}
+
+void CZUVAView::RecreatePaletteWindow()
+{
+    delete m_pPaletteWindow.data();
+    auto *palette = new CZUVADlgColor(this, &m_Data);
+    m_pPaletteWindow = palette;
+    palette->Create();
+    connect(palette, &CZUVADlgColor::CurrentColorPicked, this, &CZUVAView::CommandStatesChanged);
+    // Shown first: the size of the frame around it is known only then.
+    palette->show();
+    const QRect p = palette->frameGeometry();
+    const QRect m = window()->frameGeometry();
+    // Same size, right edge on the main window's left edge, tops level.
+    const QPoint target(m.left() - p.width(), m.top());
+    palette->move(target);
+    // Platforms differ on whether a move places the frame or the inside of a window.
+    const QPoint miss = palette->frameGeometry().topLeft() - target;
+    if (!miss.isNull())
+        palette->move(target - miss);
+    RebuildCanvas();
+}
+
+void CZUVAView::RebuildCanvas()
+{
+    // Exactly one canvas: the old one goes before the new one is made.
+    m_Canvas = QImage();
+    m_Renderer.SetCanvasSize(0, 0);
+    const QSize size = CZUVADesignRenderer::CanvasSizeFor(m_Data);
+    if (m_Data.GetWidth() > 0 && m_Data.GetHeight() > 0 && !size.isEmpty()) {
+        QImage canvas(size, QImage::Format_RGB32);
+        if (canvas.isNull()) {
+            emit CanvasUnavailable();
+        } else {
+            m_Canvas = std::move(canvas);
+            m_Renderer.SetCanvasSize(std::uint32_t(size.width()), std::uint32_t(size.height()));
+            QPainter painter(&m_Canvas);
+            // A whole-design draw repaints the whole window once, not cell by cell.
+            m_Renderer.SetInvalidateHook(nullptr);
+            m_Renderer.DrawDesign(painter);
+            m_Renderer.SetInvalidateHook([this](const QRect &rect) { InvalidateCanvasRect(rect); });
+        }
+    }
+    UpdateScrollBars();
+    viewport()->update();
+    emit CommandStatesChanged();
+}
+
+void CZUVAView::UpdateScrollBars()
+{
+    // A page is a tenth of the whole canvas and a line a tenth of a page.
+    const int width = int(m_Renderer.GetCanvasWidth()), height = int(m_Renderer.GetCanvasHeight());
+    const QSize visible = viewport()->size();
+    QScrollBar *h = horizontalScrollBar();
+    QScrollBar *v = verticalScrollBar();
+    h->setRange(0, std::max(0, width - visible.width()));
+    h->setPageStep(std::max(1, width / 10));
+    h->setSingleStep(std::max(1, width / 100));
+    v->setRange(0, std::max(0, height - visible.height()));
+    v->setPageStep(std::max(1, height / 10));
+    v->setSingleStep(std::max(1, height / 100));
+}
+
+void CZUVAView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CZUVAView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void CZUVAView::InvalidateCanvasRect(const QRect &canvasRect)
+{
+    viewport()->update(canvasRect.translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
+}
+
+void CZUVAView::paintEvent(QPaintEvent *event)
+{
+    if (m_Canvas.isNull())
+        return;
+    // Copy the part of the canvas that lies under the area to repaint.
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRect target = event->rect() & QRect(-scroll, m_Canvas.size());
+    if (target.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.drawImage(target.topLeft(), m_Canvas, target.translated(scroll));
+}
+
+void CZUVAView::PostDesignState(std::string path, int modified)
+{
+    QCoreApplication::postEvent(this, new CZUVADesignStateEvent(std::move(path), modified));
+}
+
+QString CZUVAView::TitleFor(const std::string &path, int modified)
+{
+    const QString app = QStringLiteral("ヌラモ");
+    QString title = path.empty() ? app + QStringLiteral(" - (no title)")
+                                 : app + QStringLiteral(" - ") + QFile::decodeName(QByteArray::fromStdString(path));
+    if (modified != 0)
+        title += QStringLiteral(" *");
+    return title;
+}
+
+void CZUVAView::OnDesignState(const std::string &path, int modified)
+{
+    window()->setWindowTitle(TitleFor(path, modified));
+}
+
+bool CZUVAView::event(QEvent *event)
+{
+    if (event->type() == CZUVADesignStateEvent::EventType()) {
+        const auto *state = static_cast<CZUVADesignStateEvent *>(event);
+        OnDesignState(state->Path(), state->Modified());
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
