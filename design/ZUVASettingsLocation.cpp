@@ -10,31 +10,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether this process may write the existing file or folder at path, by its
-// permission bits.
-bool MayWrite(const fs::path &path)
+// Whether this process may write what is at path, by its permission bits.
+bool MayWrite(const fs::file_status &status, const fs::path &path)
 {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::exists(status))
-        return false;
-    return !ZUVAIsReadOnlyFile(static_cast<unsigned>(status.permissions()), path.string());
+    return fs::exists(status) && !ZUVAIsReadOnlyFile(static_cast<unsigned>(status.permissions()), path.string());
 }
 
 bool CanWriteBesideExecutable(const std::string &settingsPath)
 {
     std::error_code ec;
-    fs::path file(settingsPath);
-    if (fs::exists(file, ec)) {
-        // A link is written where it points, so that is the folder to ask.
-        file = fs::canonical(file, ec);
-        if (ec || !fs::is_regular_file(file, ec))
-            return false;
-        if (!MayWrite(file))
-            return false;
-    }
+    const fs::path file(settingsPath);
+    // Links are followed: the file they end at decides. The writer writes an
+    // existing file in place where its folder may not be written.
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::exists(status))
+        return fs::is_regular_file(status) && MayWrite(status, file);
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    return MayWrite(folder);
+    return MayWrite(fs::status(folder, ec), folder);
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include <string>
 
 // The settings file beside the executable (ZUVASettingsPathFor) when the
-// program can write it there: it exists and both it and its folder may be
-// written (it is replaced through a new file in that folder), or it does not
+// program can write it there: it exists and may be written, or it does not
 // exist and its folder may be written. Otherwise userConfigFolder +
 // "/zuva.ini", creating that folder when it is missing. Permission bits count
 // even for root, who may write anywhere.

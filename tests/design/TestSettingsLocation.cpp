@@ -22,8 +22,7 @@ private slots:
         QTest::newRow("writable folder, no file") << 0755 << -1 << true;
         QTest::newRow("writable folder and file") << 0755 << 0644 << true;
         QTest::newRow("read-only folder, no file") << 0555 << -1 << false;
-        // The writer replaces the file through a new one in its folder.
-        QTest::newRow("writable file in read-only folder") << 0555 << 0644 << false;
+        QTest::newRow("writable file in read-only folder") << 0555 << 0644 << true;
         QTest::newRow("read-only file in writable folder") << 0755 << 0444 << false;
     }
 
@@ -54,19 +53,18 @@ private slots:
     }
 
     // A link beside the executable is written where it points, so that
-    // folder decides.
-    void linkToWritableFile()
+    // file decides.
+    void linkToReadOnlyFile()
     {
         QTemporaryDir dir;
         QDir(dir.path()).mkdir("bin");
         QDir(dir.path()).mkdir("etc");
         const QString bin = dir.filePath("bin");
         WriteBytes(dir.filePath("etc/zuva.ini"), "");
+        QVERIFY(::chmod(QFile::encodeName(dir.filePath("etc/zuva.ini")).constData(), 0444) == 0);
         QVERIFY(QFile::link(dir.filePath("etc/zuva.ini"), bin + "/zuva.ini"));
-        QVERIFY(::chmod(QFile::encodeName(bin).constData(), 0555) == 0);
         const std::string chosen = ZUVAChooseSettingsPath(Std(bin + "/zuva"), Std(dir.filePath("config")));
-        QCOMPARE(QString::fromStdString(chosen), bin + "/zuva.ini");
-        QVERIFY(::chmod(QFile::encodeName(bin).constData(), 0755) == 0);
+        QCOMPARE(QString::fromStdString(chosen), dir.filePath("config/zuva.ini"));
     }
 };
 
