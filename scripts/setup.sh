@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config dpkg-dev desktop-file-utils
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libpng-dev
   fonts-ipafont-gothic

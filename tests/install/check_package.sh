@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# check_package.sh BUILD_DIR PREFIX LIBDIR VERSION HAS_ZUVA
+# Installs the build into a scratch root and checks what landed where, then
+# makes the .deb and checks its contents and its control fields.
+set -euo pipefail
+build=$1 prefix=$2 libdir=$3 version=$4 has_zuva=$5
+sizes=(16 32 48 64 128 256)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The files a desktop and the programs look for, relative to the prefix.
+expected=(bin/zuvaexport "$libdir/zuva/libRUVUVUD.so" share/applications/zuva.desktop)
+if [ "$has_zuva" = 1 ]; then expected+=(bin/zuva); fi
+for n in "${sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/zuva.png"); done
+
+# PNG width and height from the IHDR chunk.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
+
+# --- cmake --install ---
+DESTDIR="$work/root" cmake --install "$build" >"$work/install.log" || { cat "$work/install.log"; exit 1; }
+root="$work/root$prefix"
+for f in "${expected[@]}"; do
+  [ -f "$root/$f" ] || fail "cmake --install did not put $prefix/$f"
+done
+for f in bin/zuvaexport bin/zuva; do
+  if [ -f "$root/$f" ] && [ ! -x "$root/$f" ]; then fail "$f is not executable"; fi
+done
+for n in "${sizes[@]}"; do
+  icon="$root/share/icons/hicolor/${n}x${n}/apps/zuva.png"
+  if [ -f "$icon" ] && [ "$(png_size "$icon")" != "${n}x${n}" ]; then fail "icon ${n}x${n} is $(png_size "$icon")"; fi
+done
+desktop-file-validate "$root/share/applications/zuva.desktop" || fail "the desktop entry does not validate"
+
+# --- the Debian package ---
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1) ||
+  { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/pkg/*.deb)
+dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./||' >"$work/contents"
+for f in "${expected[@]}"; do
+  grep -qx "usr/$f" "$work/contents" || fail "the package lacks /usr/$f"
+done
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = zuva ] || fail "package name is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "version is $(field Version), not $version"
+[ "$(field Section)" = graphics ] || fail "section is $(field Section)"
+[ "$(field Maintainer)" = "ZUVA developers" ] || fail "maintainer is $(field Maintainer)"
+depends=$(field Depends)
+depends_names=$(sed 's/([^)]*)//g; s/,/\n/g; s/ //g' <<<"$depends")
+needs() { grep -qxF "$1" <<<"$depends_names" || fail "Depends lacks $1 ($2): $depends"; }
+# The package holding a library; Debian 12 registers some under /lib, some
+# under /usr/lib, and the two are the same folder.
+owner_of() {
+  local real found
+  real=$(readlink -f "$1")
+  for p in "$1" "$real" "${real#/usr}"; do
+    found=$(dpkg -S "$p" 2>/dev/null | cut -d: -f1)
+    if [ -n "$found" ]; then echo "$found"; return; fi
+  done
+}
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libpng16-16; do needs "$p" "always"; done
+needs fonts-ipafont-gothic "the Japanese texts are drawn in IPA Gothic"
+needs qt6-translations-l10n "Qt's own buttons and dialogs in Japanese"
+# Whatever library a packaged program or the module links directly must come
+# with a package it depends on.
+for f in bin/zuvaexport bin/zuva "$libdir/zuva/libRUVUVUD.so"; do
+  [ -f "$root/$f" ] || continue
+  for lib in $(readelf -d "$root/$f" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    path=$(ldd "$root/$f" | awk -v lib="$lib" '$1 == lib { print $3 }')
+    owner=$(owner_of "$path")
+    if [ -z "$owner" ]; then fail "$f links $lib, which no Debian package holds"; continue; fi
+    needs "$owner" "$f links $lib"
+  done
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures problem(s); package: $(basename "$deb")"
+  exit 1
+fi
+echo "installed and packaged: ${#expected[@]} files; Depends: $depends"
