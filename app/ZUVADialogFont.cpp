@@ -1,16 +1,11 @@
 #include "app/ZUVADialogFont.h"
 
-#include <QFontDatabase>
-#include <QStringList>
+#include "palette/ZUVAPaletteLook.h"
 
 QFont ZUVADialogFont()
 {
-    QStringList families{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")};
-    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    if (!japanese.isEmpty())
-        families << japanese.first();
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(ZUVAJapaneseFontFamilies(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")));
     font.setPointSize(9);
     return font;
 }

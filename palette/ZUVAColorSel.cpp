@@ -6,6 +6,7 @@
 
 #include "palette/ZUVAColorSelectEvent.h"
 #include "palette/ZUVAPaletteLook.h"
+#include "palette/ZUVAPinFigure.h"
 
 CZUVAColorSel::CZUVAColorSel(QWidget *parent) : QWidget(parent)
 {
@@ -22,23 +23,10 @@ void CZUVAColorSel::SetColor(std::uint8_t index, COLORREF color)
 
 void CZUVAColorSel::paintEvent(QPaintEvent *)
 {
-    const int w = width();
-    const int h = height();
+    // The "no pin" entry is outlined in light gray, every color in black.
     const COLORREF outline = m_nIndex == 0 ? zuvapalette::kOutlineLight : zuvapalette::kOutlineBlack;
-
-    // The middle third of the height across the full width, and the head
-    // from a third of the width to the right edge.
-    QRect needle(QPoint(0, h / 3), QPoint(w - 1, 2 * (h / 3) - 1));
-    QRect head(QPoint(w / 3, 0), QPoint(w - 1, h - 1));
-
     QPainter painter(this);
-    painter.fillRect(needle, zuvapalette::ToQColor(outline));
-    painter.fillRect(head, zuvapalette::ToQColor(outline));
-    // Filling both shrunken shapes covers their shared inner edges, so the
-    // outline runs round the union only.
-    const QMargins inset(1, 1, 1, 1);
-    painter.fillRect(needle - inset, zuvapalette::ToQColor(m_crColor));
-    painter.fillRect(head - inset, zuvapalette::ToQColor(m_crColor));
+    ZUVADrawPinFigure(painter, rect(), zuvapalette::ToQColor(outline), zuvapalette::ToQColor(m_crColor));
 }
 
 void CZUVAColorSel::mousePressEvent(QMouseEvent *event)

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "design/ZUVAData.h"
+#include "palette/ZUVAPaletteLook.h"
 #include "view/ZUVADrawTarget.h"
 #include "view/ZUVAEmptyCellLook.h"
-#include "view/ZUVAQtColor.h"
 
 namespace {
 

@@ -4,15 +4,14 @@
 // units apart, so the first two start at 10 and 100 from the strip's left
 // edge, and palettes of more than 16 colors go on in further columns.
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStringList>
 
 #include "design/ZUVAData.h"
+#include "palette/ZUVAPaletteLook.h"
+#include "palette/ZUVAPinFigure.h"
 #include "view/ZUVADesignRenderer.h"
-#include "view/ZUVAQtColor.h"
 
 namespace {
 
@@ -36,42 +35,14 @@ int LegendFontPixelHeight()
     return (dpi * 90) / 720;
 }
 
-// "MS ゴシック" where it is installed, else IPAGothic (Debian's
-// fonts-ipafont-gothic), else whichever font the system has for Japanese.
-const QStringList &LegendFontFamilies()
-{
-    static const QStringList families = [] {
-        QStringList list{QStringLiteral("MS ゴシック"), QStringLiteral("IPAGothic")};
-        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-        if (!japanese.isEmpty())
-            list << japanese.first();
-        return list;
-    }();
-    return families;
-}
-
 QFont LegendFont()
 {
     QFont font;
-    font.setFamilies(LegendFontFamilies());
+    font.setFamilies(ZUVAJapaneseFontFamilies(QStringLiteral("MS ゴシック"), QStringLiteral("IPAGothic")));
     font.setPixelSize(std::max(LegendFontPixelHeight(), 1));
     // Crisp digits, the same on every screen and in every export.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
-}
-
-// A pin lying on its side in a w x h box, head to the right, outlined in
-// black: the needle band and the head block filled black, then both shrunk
-// by one on every side and filled with the color.
-void DrawPinSwatch(QPainter &painter, const QRect &box, QRgb color)
-{
-    const int w = box.width(), h = box.height();
-    const QRect needle(QPoint(box.left(), box.top() + h / 3), QPoint(box.left() + w - 1, box.top() + 2 * (h / 3) - 1));
-    const QRect head(QPoint(box.left() + w / 3, box.top()), QPoint(box.left() + w - 1, box.top() + h - 1));
-    painter.fillRect(needle, Qt::black);
-    painter.fillRect(head, Qt::black);
-    painter.fillRect(needle.adjusted(1, 1, -1, -1), QColor::fromRgb(color));
-    painter.fillRect(head.adjusted(1, 1, -1, -1), QColor::fromRgb(color));
 }
 
 }  // namespace
@@ -99,7 +70,7 @@ int CZUVADesignRenderer::DrawLegend(QPainter &painter, const QRect &rect) const
         const QRect swatch(rect.left() + kMargin + column * kColumnStep, rect.top() + kMargin + row * kEntryStep,
                            kSwatchWidth, kSwatchHeight);
         const auto index = static_cast<std::uint8_t>(i);
-        DrawPinSwatch(painter, swatch, ZUVAToQRgb(m_Data.GetColor(index)));
+        ZUVADrawPinFigure(painter, swatch, Qt::black, zuvapalette::ToQColor(m_Data.GetColor(index)));
 
         // The count on white, right-aligned and centred in its box, cut off
         // at the box's edges.

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "design/ZUVAData.h"
+#include "palette/ZUVAPaletteLook.h"
 #include "view/ZUVADesignRenderer.h"
-#include "view/ZUVAQtColor.h"
 
 namespace viewtest {
 
