@@ -70,6 +70,7 @@ void CMainFrame::CreateActions()
         if (command.toolbarImage != nullptr)
             action->setIcon(QIcon(QString::fromLatin1(command.toolbarImage)));
         action->setCheckable(command.checkable);
+        action->setIconVisibleInMenu(false);  // the menus show text only
         const int id = command.id;
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         m_Actions.insert(id, action);

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Starts a copy of zuva (with its own settings file beside it) under Xvfb,
+# paints two cells with the mouse, saves with Ctrl+S through the file dialog,
+# quits through the File menu, and checks what it left behind.
+set -euo pipefail
+zuva=$1
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+cp "$zuva" "$work/zuva"
+cp "$(dirname "$zuva")/libRUVUVUD.so" "$work/" 2>/dev/null || true
+printf '[ZUVA]\r\nPINX=32\r\nPINY=16\r\nPINWIDTH=12\r\nLEFT=300\r\nTOP=100\r\nRIGHT=700\r\nBOTTOM=500\r\n' >"$work/zuva.ini"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$HOME/Documents"
+
+cat >"$work/drive.sh" <<'DRIVE'
+set -euo pipefail
+work=$1
+cd "$work"
+./zuva >"$work/zuva.log" 2>&1 &
+pid=$!
+wait_for() {  # wait_for NAME: the id of a visible window whose name matches
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window named $1" >&2
+  return 1
+}
+main=$(wait_for '^ヌラモ - \(no title\)$')
+eval "$(xdotool getwindowgeometry --shell "$main")"
+# The view starts below the menu bar and the toolbar; cells are 13 px apart.
+viewTop=$((Y + 70))
+xdotool mousemove $((X + 6)) $((viewTop + 6)) click 1
+xdotool mousemove $((X + 6 + 13 * 3)) $((viewTop + 6)) mousedown 1 mousemove $((X + 6 + 13 * 4)) $((viewTop + 6)) mouseup 1
+wait_for '^ヌラモ - \(no title\) \*$' >/dev/null
+xdotool windowfocus --sync "$main" key ctrl+s
+dialog=$(wait_for '^名前を付けて保存')
+sleep 0.3
+xdotool type --delay 20 "$work/saved.csv"
+xdotool key Return
+wait_for "^ヌラモ - $work/saved.csv\$" >/dev/null
+xdotool windowfocus --sync "$main" key alt+f
+sleep 0.3
+xdotool key x
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "zuva did not quit"; kill "$pid"; exit 1
+fi
+wait "$pid"
+DRIVE
+xvfb-run -a -s '-screen 0 1024x768x24' bash "$work/drive.sh" "$work" || { cat "$work/zuva.log"; exit 1; }
+
+fail=0
+check() { if ! eval "$1"; then echo "FAILED: $2"; fail=1; fi; }
+saved=$work/saved.csv
+check '[ -f "$saved" ]' "the design was saved"
+# Header: 32 across, 16 down, current color 1, 17 colors; one row holds the three painted cells.
+check 'head -c 20 "$saved" | grep -q "^32,16,1,17"' "the saved header"
+check '[ "$(grep -c "^01,00,00,01,01,00," "$saved")" = 1 ]' "one row with the three painted cells"
+ini=$work/zuva.ini
+for key in LEFT TOP RIGHT BOTTOM PINX PINY PINWIDTH; do
+  check 'grep -q "^$key=" "$ini"' "$key in the settings file"
+done
+check 'grep -q "^LEFT=300" "$ini" && grep -q "^TOP=100" "$ini"' "the window rectangle kept"
+check 'grep -q "^PINX=32" "$ini"' "the board size kept"
+[ $fail -eq 0 ] && echo "editor session: all checks passed"
+exit $fail
