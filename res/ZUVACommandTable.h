@@ -41,4 +41,3 @@ bool ZUVAToolbarSeparatorBefore(int button);
 inline constexpr const char kZUVAIdleMessage[] = "\u3000";
 // The application's title: the caption of the main window and of every message box.
 inline constexpr const char kZUVAAppTitle[] = "ヌラモ";
-inline constexpr const char kZUVAVersionText[] = "Version 1.0 alpha";
