@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
+#include "export/ZUVAModuleFile.h"
 
 namespace {
 
@@ -103,8 +105,10 @@ CZUVAImageFileProc::CZUVAImageFileProc(const std::vector<std::string> &folders)
 
 CZUVAImageFileProc::~CZUVAImageFileProc()
 {
-    if (m_hModule)
+    if (m_hModule) {
+        ZUVAForgetTemporaryFiles(m_pModuleTemporaries);
         dlclose(m_hModule);
+    }
 }
 
 std::vector<std::string> CZUVAImageFileProc::DefaultModuleFolders()
@@ -129,37 +133,87 @@ void CZUVAImageFileProc::LoadModule(const std::vector<std::string> &folders)
         if (!dir.is_absolute())
             continue;
         const std::string file = (dir / kModuleFileName).string();
-        void *module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module)
+        std::string problem;
+        switch (ZUVACheckModuleFile(file, problem)) {
+        case ZUVAModuleFileState::Missing:
             continue;
-        void *proc = dlsym(module, "WritePNGFile");
-        if (!proc) {
-            dlclose(module);
-            continue;
+        case ZUVAModuleFileState::Sound:
+            if (LoadModuleFile(file, problem)) {
+                m_strModuleProblem.clear();
+                return;
+            }
+            break;
+        case ZUVAModuleFileState::Damaged:
+            break;
         }
-        m_hModule = module;
-        m_pfnWritePNGFile = reinterpret_cast<WritePNGFileProc>(proc);
-        return;
+        // A damaged module does not hide a sound one further on; the first
+        // problem is the one reported.
+        if (m_strModuleProblem.empty())
+            m_strModuleProblem = file + " was found but cannot be loaded: " + problem;
     }
+}
+
+bool CZUVAImageFileProc::LoadModuleFile(const std::string &file, std::string &problem)
+{
+    // The loader's own message, without the file name it starts with.
+    auto loaderError = [&file]() {
+        const char *text = dlerror();
+        std::string_view message = text ? text : "unknown error";
+        if (message.starts_with(file + ": "))
+            message.remove_prefix(file.size() + 2);
+        return std::string(message);
+    };
+    dlerror();
+    void *module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        problem = loaderError();
+        return false;
+    }
+    void *proc = dlsym(module, "WritePNGFile");
+    if (!proc) {
+        problem = loaderError();
+        dlclose(module);
+        return false;
+    }
+    m_hModule = module;
+    m_pfnWritePNGFile = reinterpret_cast<WritePNGFileProc>(proc);
+    // The module writes through its own copy of the safe writer; the
+    // program's signal guards then remove its temporary files too.
+    m_pModuleTemporaries = dlsym(module, kZUVATemporaryFilesSymbol);
+    ZUVAWatchTemporaryFiles(m_pModuleTemporaries);
+    return true;
 }
 
 int CZUVAImageFileProc::WriteImage(const std::string &path, int type, const QImage &image) const
 {
+    m_strWriteError.clear();
     // A path with a NUL in it would name another file than the one asked for.
-    if (path.empty() || path.find('\0') != std::string::npos || image.isNull())
+    if (path.empty() || path.find('\0') != std::string::npos || image.isNull()) {
+        m_strWriteError = image.isNull() ? "no picture" : "no usable file name";
         return 0;
-    if (type == 1 && !m_pfnWritePNGFile)
+    }
+    if (type == 1 && !m_pfnWritePNGFile) {
+        m_strWriteError = "PNG output is not available";
         return 0;
+    }
 
     ZUVADibBlock block;
     std::size_t blockSize = 0;
     std::size_t headerSize = 0;
-    if (!BuildDib(block, image, 24, blockSize, headerSize))
+    if (!BuildDib(block, image, 24, blockSize, headerSize)) {
+        m_strWriteError = ZUVAFileErrorText(ENOMEM);
         return 0;
-    // The block lives only for this call; the module neither keeps nor frees it.
-    if (type == 1)
-        return m_pfnWritePNGFile(path.c_str(), block.data());
-    return WriteBmp(path, block.data(), blockSize, headerSize);
+    }
+    if (type != 1)
+        return WriteBmp(path, block.data(), blockSize, headerSize, &m_strWriteError);
+    // The block lives only for this call; the module neither keeps nor frees
+    // it. It answers only 0 or 1, but its writer is ours and leaves errno at
+    // the cause.
+    errno = 0;
+    const int written = m_pfnWritePNGFile(path.c_str(), block.data());
+    if (!written)
+        m_strWriteError = errno != 0 ? ZUVAFileErrorText(errno) : "the PNG module refused the picture";
+    return written;
 }
 
 int CZUVAImageFileProc::BuildDib(ZUVADibBlock &block, const QImage &image, int depth,
@@ -199,13 +253,19 @@ int CZUVAImageFileProc::BuildDib(ZUVADibBlock &block, const QImage &image, int d
 }
 
 int CZUVAImageFileProc::WriteBmp(const std::string &path, const std::uint8_t *block, std::size_t blockSize,
-                                 std::size_t headerSize)
+                                 std::size_t headerSize, std::string *error)
 {
-    if (path.empty() || !block || blockSize < headerSize)
+    std::string ignored;
+    std::string &cause = error ? *error : ignored;
+    if (path.empty() || !block || blockSize < headerSize) {
+        cause = "nothing to write";
         return 0;
+    }
     // bfSize is 32 bits: a bigger file could not say its own size.
-    if (blockSize > std::numeric_limits<std::uint32_t>::max() - kFileHeaderSize)
+    if (blockSize > std::numeric_limits<std::uint32_t>::max() - kFileHeaderSize) {
+        cause = "picture too large for a BMP file";
         return 0;
+    }
     std::uint8_t fileHeader[kFileHeaderSize] = {};
     fileHeader[0] = 'B';
     fileHeader[1] = 'M';
@@ -215,8 +275,10 @@ int CZUVAImageFileProc::WriteBmp(const std::string &path, const std::uint8_t *bl
         ZUVAWriteFileSafely(path, {std::string_view(reinterpret_cast<const char *>(fileHeader), kFileHeaderSize),
                                    std::string_view(reinterpret_cast<const char *>(block), blockSize)});
     } catch (const CZUVAFileException &) {
+        cause = ZUVAFileErrorText(errno);  // the writer leaves errno at the cause
         return 0;
     } catch (const std::bad_alloc &) {
+        cause = ZUVAFileErrorText(ENOMEM);
         return 0;
     }
     return 1;

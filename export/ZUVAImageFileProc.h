@@ -37,6 +37,13 @@ public:
 
     // Nonzero when PNG files can be written.
     int IsPngAvailable() const { return m_pfnWritePNGFile ? 1 : 0; }
+    // Why a module file that was found is not used ("<file> was found but
+    // cannot be loaded: <reason>"); empty when the module was loaded or no
+    // module file was found at all.
+    const std::string &GetModuleProblem() const { return m_strModuleProblem; }
+    // Why the last WriteImage failed, for a message: "read-only file", "out
+    // of memory", "No space left on device", ...
+    const std::string &GetWriteError() const { return m_strWriteError; }
 
     // Writes image to path: type 1 as PNG through the module, any other type
     // as BMP. Returns nonzero when the whole file was written; on failure the
@@ -50,13 +57,18 @@ public:
                         std::size_t &headerSize);
 
     // Writes the 14-byte file header, then the block. Returns nonzero when the
-    // whole file was written and has replaced path.
+    // whole file was written and has replaced path; otherwise error, when
+    // given, receives the cause.
     static int WriteBmp(const std::string &path, const std::uint8_t *block, std::size_t blockSize,
-                        std::size_t headerSize);
+                        std::size_t headerSize, std::string *error = nullptr);
 
 private:
     void LoadModule(const std::vector<std::string> &folders);
+    bool LoadModuleFile(const std::string &file, std::string &problem);
 
     void *m_hModule = nullptr;
     WritePNGFileProc m_pfnWritePNGFile = nullptr;
+    const void *m_pModuleTemporaries = nullptr;  // the module's list of files it is writing
+    std::string m_strModuleProblem;
+    mutable std::string m_strWriteError;
 };

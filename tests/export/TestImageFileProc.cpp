@@ -1,14 +1,20 @@
 // The image file writer: the packed DIB and BMP bytes, the PNG module found
 // beside the program, and failures that must leave the old file alone.
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
+#include <optional>
 
+#include "DamagedModule.h"
 #include "ExportTestSupport.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/ZUVATestMain.h"
 #include "export/ZUVAImageFileProc.h"
 
@@ -232,22 +238,76 @@ private slots:
         QCOMPARE(absolute, 1);
     }
 
+    // A damaged module is reported as found but unusable, with the reason,
+    // and never loaded: a copy cut short would kill the program with SIGBUS
+    // and a FIFO would block it forever. BMP output goes on without it.
+    void damagedModule_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut short") << "cut short" << "truncated (a segment lies beyond its end)";
+        QTest::newRow("cut in its program headers") << "cut in its program headers"
+                                                    << "truncated (its program headers lie beyond its end)";
+        QTest::newRow("junk") << "junk" << "not a shared library (no ELF header)";
+        QTest::newRow("empty") << "empty" << "too short for a shared library";
+        QTest::newRow("FIFO") << "FIFO" << "not a regular file";
+        QTest::newRow("folder") << "folder" << "is a folder";
+        // Passes the check; the loader's own message is reported.
+        QTest::newRow("a program") << "a program" << "executable";
+    }
+
+    void damagedModule()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir modules, out;
+        const QString module = modules.filePath(CZUVAImageFileProc::kModuleFileName);
+        QVERIFY(MakeDamagedModule(kind, ModulePath(), module));
+        CZUVAImageFileProc writer({Std(modules.path())});
+        QCOMPARE(writer.IsPngAvailable(), 0);
+        const QString problem = QString::fromStdString(writer.GetModuleProblem());
+        QVERIFY2(problem.startsWith(module + " was found but cannot be loaded: ") && problem.contains(reason),
+                 qPrintable(problem));
+
+        const QImage picture = DistinctPicture(5, 2);
+        QCOMPARE(writer.WriteImage(Std(out.filePath("p.png")), 1, picture), 0);
+        QVERIFY(writer.WriteImage(Std(out.filePath("p.bmp")), 0, picture));
+        QCOMPARE(Entries(out.path()), QStringList({"p.bmp"}));
+    }
+
+    // A damaged module does not hide a sound one further on.
+    void damagedModuleBeforeASoundOne()
+    {
+        QTemporaryDir damaged, sound;
+        QVERIFY(MakeDamagedModule("cut short", ModulePath(), damaged.filePath(CZUVAImageFileProc::kModuleFileName)));
+        QVERIFY(QFile::copy(ModulePath(), sound.filePath(CZUVAImageFileProc::kModuleFileName)));
+        CZUVAImageFileProc writer({Std(damaged.path()), Std(sound.path())});
+        QCOMPARE(writer.IsPngAvailable(), 1);
+        QVERIFY(writer.GetModuleProblem().empty());
+    }
+
     void failedWritesLeaveTheTargetAlone_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("cause");
+        const QStringList failures = {"missing folder", "target is a folder", "read-only target", "a FIFO",
+                                      "beyond the size limit", "empty path", "null image"};
+        const QStringList causes = {"No such file or directory", "is a folder", "read-only file", "not a regular file",
+                                    "file too large", "no usable file name", "no picture"};
         for (int type : {0, 1}) {
-            const char *kind = type ? "PNG" : "BMP";
-            for (const char *failure : {"missing folder", "target is a folder", "read-only target", "empty path",
-                                        "null image"})
-                QTest::addRow("%s, %s", kind, failure) << type << QString(failure);
+            for (qsizetype i = 0; i < failures.size(); ++i)
+                QTest::addRow("%s, %s", type ? "PNG" : "BMP", qPrintable(failures[i])) << type << failures[i]
+                                                                                      << causes[i];
         }
     }
 
+    // The old file stays, and the cause is named, also when the module wrote.
     void failedWritesLeaveTheTargetAlone()
     {
         QFETCH(int, type);
         QFETCH(QString, failure);
+        QFETCH(QString, cause);
         QTemporaryDir dir;
         QImage picture = DistinctPicture(6, 4);
         QString path = dir.filePath("old.img");
@@ -260,6 +320,11 @@ private slots:
             oldContent = "the old picture";
             QVERIFY(WriteText(path, oldContent));
             QVERIFY(chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        } else if (failure == "a FIFO") {
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        } else if (failure == "beyond the size limit") {
+            oldContent = "the old picture";
+            QVERIFY(WriteText(path, oldContent));
         } else if (failure == "empty path") {
             path.clear();
         } else {
@@ -269,7 +334,13 @@ private slots:
 
         CZUVAImageFileProc writer;
         QVERIFY(writer.IsPngAvailable());
-        QCOMPARE(writer.WriteImage(Std(path), type, picture), 0);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (failure == "beyond the size limit")
+                limit.emplace(20);
+            QCOMPARE(writer.WriteImage(Std(path), type, picture), 0);
+        }
+        QCOMPARE(QString::fromStdString(writer.GetWriteError()), cause);
         QCOMPARE(Entries(dir.path()), before);  // nothing new, no temporary file left
         if (!oldContent.isEmpty())
             QCOMPARE(ReadAll(path), oldContent);
@@ -300,11 +371,44 @@ private slots:
         CZUVAImageFileProc writer;
         const QImage picture = Noise(200, 200);  // 120 KB raw, and noise does not compress
         QCOMPARE(writer.WriteImage(Std(path), type, picture), 0);
+        QCOMPARE(writer.GetWriteError(), std::string("No space left on device"));
         QCOMPARE(ReadAll(path), oldContent);
         QCOMPARE(Entries(dir.path()), QStringList({"old.img"}));
 
         QVERIFY(writer.WriteImage(Std(path), type, DistinctPicture(20, 20)));  // a picture that fits
         QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), DistinctPicture(20, 20));
+    }
+
+    // No memory for the picture's block (here: a limit on this process's
+    // address space, in a child process): a failure that says so.
+    void outOfMemoryIsNamed_data() { fullDiskLeavesTheTargetAlone_data(); }
+
+    void outOfMemoryIsNamed()
+    {
+        QFETCH(int, type);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.img");
+        const QImage picture = DistinctPicture(3000, 3000);  // a block of 27 MB
+        CZUVAImageFileProc writer;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            long pages = 0;
+            if (FILE *statm = fopen("/proc/self/statm", "r")) {
+                if (fscanf(statm, "%ld", &pages) != 1)
+                    pages = 0;
+                fclose(statm);
+            }
+            const rlimit limit{rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (8 << 20), RLIM_INFINITY};
+            const bool named = pages > 0 && setrlimit(RLIMIT_AS, &limit) == 0 &&
+                               writer.WriteImage(Std(path), type, picture) == 0 &&
+                               writer.GetWriteError() == "out of memory";
+            _exit(named ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(Entries(dir.path()).isEmpty());
     }
 
     // Replacing a picture keeps its permissions, like every other write.
