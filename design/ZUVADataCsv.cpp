@@ -304,7 +304,7 @@ int CZUVAData::ReadCsv(const std::string &path)
     UsedLines used;
     const int err = ZUVAReadFileUntil(path, text, [&used](std::string_view read) { return used.AllIn(read); });
     if (err != 0)
-        throw CZUVAFileException(path, "cannot read: " + ZUVAFileErrorText(err));
+        throw CZUVAFileException(path, ZUVAFileErrorText(err));
     ParseCsv(text.data(), text.size());
     return 1;
 }

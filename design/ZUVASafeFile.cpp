@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +54,8 @@ bool IsPermissionError(int err)
 // Keeps a temporary file in the list while it is on disk under its name.
 class ListedTemporary {
 public:
-    explicit ListedTemporary(const std::string &path)
+    ListedTemporary() = default;
+    void Add(const std::string &path)
     {
         ZUVATemporaryFiles &list = ZUVATemporaryFilesBeingWritten;
         if (path.size() >= PATH_MAX)
@@ -78,6 +80,26 @@ public:
 
 private:
     int m_nSlot = -1;
+};
+
+// Holds back the signals that end a program while a temporary file is
+// created and listed: one that came in between would leave the file behind.
+class FatalSignalsHeld {
+public:
+    FatalSignalsHeld()
+    {
+        sigset_t fatal;
+        sigemptyset(&fatal);
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&fatal, sig);
+        pthread_sigmask(SIG_BLOCK, &fatal, &m_Before);
+    }
+    ~FatalSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_Before, nullptr); }
+    FatalSignalsHeld(const FatalSignalsHeld &) = delete;
+    FatalSignalsHeld &operator=(const FatalSignalsHeld &) = delete;
+
+private:
+    sigset_t m_Before;
 };
 
 // Async-signal-safe.
@@ -263,13 +285,20 @@ void ZUVAWriteFileSafely(const std::string &path, const std::vector<std::string_
 
     int fd = -1;
     std::string temporary;
-    if (const int err = CreateTemporary(target.file, temporary, fd)) {
+    ListedTemporary listed;
+    int err;
+    {
+        const FatalSignalsHeld held;
+        err = CreateTemporary(target.file, temporary, fd);
+        if (err == 0)
+            listed.Add(temporary);
+    }
+    if (err != 0) {
         // A folder that may not be written can still hold a file that may.
         if (target.exists && IsPermissionError(err))
             return WriteInPlace(path, target, parts);
         Fail(path, "cannot create a temporary file", err);
     }
-    const ListedTemporary listed(temporary);
     auto abandon = [&](const char *step, int err) {
         if (fd >= 0)
             ::close(fd);
@@ -302,14 +331,14 @@ void ZUVAWriteFileSafely(const std::string &path, const std::vector<std::string_
     // is not flushed: that would only make the new name durable sooner, at
     // the price of a second disk flush on every save.
     if (::rename(temporary.c_str(), target.file.c_str()) != 0) {
-        const int err = errno;
+        const int refused = errno;
         // In a sticky folder (like /tmp) only a file's owner may replace it,
         // though others may be allowed to write it.
-        if (target.exists && IsPermissionError(err)) {
+        if (target.exists && IsPermissionError(refused)) {
             ::unlink(temporary.c_str());
             return WriteInPlace(path, target, parts);
         }
-        abandon("cannot replace", err);
+        abandon("cannot replace", refused);
     }
 }
 

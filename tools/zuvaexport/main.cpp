@@ -1,12 +1,19 @@
 // zuvaexport: renders a design file to BMP or PNG without a window, exactly
 // as the editor's export does, or lists the design's pin counts.
+#include <sys/stat.h>
+
 #include <QGuiApplication>
 #include <QImage>
+#include <cerrno>
 #include <cstdio>
+#include <new>
 #include <string>
+#include <string_view>
 
 #include "ZUVAExportOptions.h"
 #include "design/ZUVAData.h"
+#include "design/ZUVAFileException.h"
+#include "design/ZUVASafeFile.h"
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
 
@@ -20,18 +27,51 @@ void Complain(const std::string &message)
     std::fprintf(stderr, "zuvaexport: %s\n", message.c_str());
 }
 
+// What a file exception says without the path its text ends with.
+std::string CauseOf(const CZUVAFileException &e)
+{
+    std::string_view text = e.what();
+    const std::string tail = ": " + e.GetPath();
+    if (text.ends_with(tail))
+        text.remove_suffix(tail.size());
+    return std::string(text);
+}
+
 bool ReadDesign(CZUVAData &data, const std::string &path)
 {
     data.ResetToNewDesign(16, 16);
+    std::string cause;
     try {
         if (data.ReadCsv(path))
             return true;
-    } catch (const std::exception &e) {  // the file's failure, or no memory for a huge one
-        Complain(std::string("cannot read design file: ") + e.what());
-        return false;
+        cause = "unreadable";
+    } catch (const CZUVAFileException &e) {
+        cause = CauseOf(e);
+    } catch (const std::bad_alloc &) {
+        cause = ZUVAFileErrorText(ENOMEM);
+    } catch (const std::exception &e) {
+        cause = e.what();
     }
-    Complain("cannot read design file '" + path + "'");
+    Complain("cannot read design file '" + path + "': " + cause);
     return false;
+}
+
+// Whether the two paths name one file, however spelled or linked.
+bool IsSameFile(const std::string &a, const std::string &b)
+{
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// Standard output may be a full disk: a batch tool must say so, not only fail.
+int FinishStandardOutput()
+{
+    // After a failed write inside printf, errno still holds its cause.
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    Complain("cannot write to standard output: " + ZUVAFileErrorText(errno));
+    return kExitFailure;
 }
 
 // Index 0 is the empty cell: it has no color and, like in the legend, no line.
@@ -55,9 +95,10 @@ void DropQtChatter(QtMsgType type, const QMessageLogContext &, const QString &me
 int Export(const CZUVAData &data, const ZUVAExportOptions &options)
 {
     qInstallMessageHandler(DropQtChatter);
-    // Fonts need a GUI application; with no platform chosen, work without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fonts need a GUI application, but nothing here is shown: always
+    // offscreen, whatever the environment names (xcb with no display, as
+    // under ssh or cron, would abort).
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt sees only the program name, so none of our arguments is taken for one of its own.
     int qtArgc = 1;
     char programName[] = "zuvaexport";
@@ -66,8 +107,11 @@ int Export(const CZUVAData &data, const ZUVAExportOptions &options)
 
     CZUVAImageFileProc writer;
     if (options.fileType == 1 && !writer.IsPngAvailable()) {
-        Complain(std::string("PNG output needs the module ") + CZUVAImageFileProc::kModuleFileName +
-                 ", which was found neither beside the program nor in the installed module folder");
+        if (writer.GetModuleProblem().empty())
+            Complain(std::string("PNG output needs the module ") + CZUVAImageFileProc::kModuleFileName +
+                     ", which was found neither beside the program nor in the installed module folder");
+        else
+            Complain("PNG output needs the module, but " + writer.GetModuleProblem());
         return kExitFailure;
     }
     const QImage picture = ZUVAMakeExportPicture(data, options.legend);
@@ -76,7 +120,7 @@ int Export(const CZUVAData &data, const ZUVAExportOptions &options)
         return kExitFailure;
     }
     if (!writer.WriteImage(options.outputPath, options.fileType, picture)) {
-        Complain("cannot write '" + options.outputPath + "' (missing folder, no permission or disk full)");
+        Complain("cannot write '" + options.outputPath + "': " + writer.GetWriteError());
         return kExitFailure;
     }
     return 0;
@@ -86,6 +130,7 @@ int Export(const CZUVAData &data, const ZUVAExportOptions &options)
 
 int main(int argc, char **argv)
 {
+    ZUVAInstallWriteSignalGuards();
     ZUVAExportOptions options;
     const std::string error = ZUVAParseExportOptions(argc, argv, options);
     if (!error.empty()) {
@@ -95,7 +140,12 @@ int main(int argc, char **argv)
     }
     if (options.mode == ZUVAExportOptions::Mode::Help) {
         std::fputs(kZUVAExportUsage, stdout);
-        return 0;
+        return FinishStandardOutput();
+    }
+    // The output replaces its file: never the design it is made from.
+    if (options.mode == ZUVAExportOptions::Mode::Export && IsSameFile(options.designPath, options.outputPath)) {
+        Complain("the output '" + options.outputPath + "' is the design file itself");
+        return kExitUsage;
     }
 
     CZUVAData data;  // no settings file: nothing is read from or written to one
@@ -103,7 +153,7 @@ int main(int argc, char **argv)
         return kExitFailure;
     if (options.mode == ZUVAExportOptions::Mode::Counts) {
         PrintCounts(data);
-        return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+        return FinishStandardOutput();
     }
     data.SetViewSizes(options.pinSize, options.gridWidth);
     return Export(data, options);
