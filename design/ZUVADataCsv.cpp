@@ -211,11 +211,15 @@ CsvHeader ReadHeader(const char *begin, const char *end)
 // Tells, as a file is read, when it holds every line the reader uses: the
 // header, the palette, and one line per row when both sizes are nonzero.
 // Whatever follows is never read, so a huge or growing file costs no more
-// than a design's worth.
+// than a megabyte. Below that, reading the rest of a file costs less than
+// counting its lines (the largest design file written is 200 KB).
 class UsedLines {
 public:
     bool AllIn(std::string_view text)
     {
+        constexpr std::size_t kCountFrom = std::size_t(1) << 20;
+        if (text.size() < kCountFrom)
+            return false;
         while (m_nFound < m_nNeeded) {
             const char *const data = text.data();
             const void *lf = std::memchr(data + m_nScanned, '\n', text.size() - m_nScanned);

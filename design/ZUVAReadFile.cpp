@@ -1,5 +1,6 @@
 // Reading a file whole, or only as far as its reader needs (declared in
 // ZUVASafeFile.h beside the writer).
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -40,8 +41,9 @@ int Read(const std::string &path, std::string &content, const std::function<bool
     if (!S_ISREG(st.st_mode))
         return S_ISDIR(st.st_mode) ? EISDIR : kZUVAErrNotRegularFile;
     // A reader that stops early must not reserve what may be gigabytes.
-    if (!enough && st.st_size > 0)
-        content.reserve(std::size_t(st.st_size));
+    constexpr off_t kEarlyStopReserve = off_t(1) << 20;
+    if (st.st_size > 0)
+        content.reserve(std::size_t(enough ? std::min(st.st_size, kEarlyStopReserve) : st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
