@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPointer>
+#include <QPrinter>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "design/ZUVADesignOwner.h"
 #include "palette/ZUVADlgColor.h"
 #include "view/ZUVADesignRenderer.h"
+#include "view/ZUVAViewPrint.h"
 
 
 
@@ -58,12 +60,42 @@ public:
     void OnEditUndo();
     void OnEditRedo();
 
+    // Image File Output: asks for a file and writes the picture of the
+    // design. Nonzero when a file was written.
+    int ExportImage();
+    // The number of the next proposed picture name (dimg01, dimg02, ...).
+    int GetImageFileNo() const { return m_nImageFileNo; }
+
     // CZUVADesignOwner: posts the state to this view; the title follows when
     // the event loop next runs.
     void PostDesignState(std::string path, int modified) override;
 
     // The main window's title for a design path and modified flag.
     static QString TitleFor(const std::string &path, int modified);
+
+    // Printing
+    // One print as a print framework runs it: OnPreparePrinting, and when
+    // that agrees OnBeginPrinting, OnPrint for the one page, OnEndPrinting.
+    // direct: without the print dialog. Nonzero when a page was printed.
+    int PrintDesign(bool direct);
+    int OnPreparePrinting(CZUVAPrintInfo &info);
+    void OnBeginPrinting(QPrinter &printer, CZUVAPrintInfo &info);
+    void OnPrint(QPainter &painter, CZUVAPrintInfo &info);
+    void OnEndPrinting(QPrinter &printer, CZUVAPrintInfo &info);
+    // The page on a printer that is ready (the steps after the
+    // preparation). Nonzero when the page was finished.
+    int PrintPage(QPrinter &printer, CZUVAPrintInfo &info);
+    // The printer the direct print goes to: the default one, or the one the
+    // command line names.
+    void SetDirectPrinterToDefault() { m_bDirectToNamedPrinter = false; m_strDirectPrinter.clear(); }
+    void SetDirectPrinter(const QString &name) { m_bDirectToNamedPrinter = true; m_strDirectPrinter = name; }
+    // How printing asks the person; null for the real dialogs.
+    void SetPrintPrompts(CZUVAPrintPrompts *prompts) { m_pPrintPrompts = prompts; }
+    int GetPageSetupCount() const { return m_nPageSetupCount; }
+    // The printer holding the page setup's choices; null before the first page setup.
+    const QPrinter *GetPageSetupPrinter() const { return m_pPageSetupPrinter.get(); }
+    // Nonzero when the last print put out its page.
+    int GetLastPrintResult() const { return m_nLastPrintResult; }
 
 signals:
     // Something that the enabled state of a command follows may have changed.
@@ -102,11 +134,27 @@ private:
     CZUVAData m_Data;
     CZUVADesignRenderer m_Renderer;
     QPointer<CZUVADlgColor> m_pPaletteWindow;
+    // Printing
     int m_nPageSetupCount = 0;
+    // The page setup dialog's printer: the paper, orientation and margins
+    // chosen in it stay in force for the rest of the run.
+    std::unique_ptr<QPrinter> m_pPageSetupPrinter;
+    CZUVAPrintPrompts *m_pPrintPrompts = nullptr;
+    std::unique_ptr<CZUVAPrintPrompts> m_pOwnPrintPrompts;
+    bool m_bDirectToNamedPrinter = false;
+    QString m_strDirectPrinter;
+    int m_nLastPrintResult = 0;
+    CZUVAPrintPrompts &PrintPrompts();
+    // The printer a print starts on; false (the person told) when there is none.
+    bool FindPrinter(const CZUVAPrintInfo &info, QString *name);
     int m_bPainting = 0;
     QImage m_Canvas;
     bool m_bFirstInitialUpdate = true;
     // The last board cell the mouse moved into; nothing resets it.
     int m_nLastCellX = -1;
     int m_nLastCellY = -1;
+    // Kept for the run: the next picture number and the folder the export
+    // dialog starts in.
+    int m_nImageFileNo = 1;
+    QString m_strImageFolder;
 };

@@ -11,11 +11,14 @@ bool CZUVAView::HandlesCommand(int id) const
     case ID_DESIGN_OPEN:
     case ID_DESIGN_SAVE:
     case ID_DESIGN_SAVEAS:
+    case ID_IMAGE_EXPORT:
     case ID_EDIT_UNDO:
     case ID_EDIT_REDO:
     case ID_EDIT_RESIZE:
     case ID_VIEW_ZOOMIN:
     case ID_VIEW_ZOOMOUT:
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT:
         return true;
     default:
         return false;
@@ -56,6 +59,9 @@ void CZUVAView::OnCommand(int id)
     case ID_DESIGN_SAVEAS:
         m_Data.SaveDesignAs();
         break;
+    case ID_IMAGE_EXPORT:
+        ExportImage();
+        break;
     case ID_EDIT_UNDO:
         OnEditUndo();
         break;
@@ -70,6 +76,10 @@ void CZUVAView::OnCommand(int id)
         break;
     case ID_VIEW_ZOOMOUT:
         OnViewZoomOut();
+        break;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT:
+        PrintDesign(id == ID_FILE_PRINT_DIRECT);
         break;
     default:
         break;
