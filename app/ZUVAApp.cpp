@@ -15,8 +15,10 @@
 #include "app/ZUVAAppIcon.h"
 #include "app/ZUVACommandLine.h"
 #include "app/ZUVAMainFrame.h"
+#include "app/ZUVAPrintCommand.h"
 #include "app/ZUVAProfile.h"
 #include "app/ZUVATranslation.h"
+#include "design/ZUVASafeFile.h"
 #include "design/ZUVASettingsLocation.h"
 #include "res/ZUVACommandTable.h"
 #include "view/ZUVAView.h"
@@ -61,6 +63,8 @@ int CZUVAApp::Run(int argc, char **argv)
     if (commandLine.version)
         return PrintToStdout(ZUVAVersionText());
 
+    // A signal that ends the program mid-save takes its half-written temporary file with it.
+    ZUVAInstallWriteSignalGuards();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("zuva"));
     QApplication::setWindowIcon(ZUVAAppIcon());
@@ -82,6 +86,14 @@ int CZUVAApp::Run(int argc, char **argv)
 
     auto frame = std::make_unique<CMainFrame>(SettingsPath(QCoreApplication::applicationFilePath()));
     CZUVAView *view = frame->GetView();
+    // Printing from the command line never shows the main window; the
+    // program ends after the print.
+    if (commandLine.command == ZUVAShellCommand::Print || commandLine.command == ZUVAShellCommand::PrintTo) {
+        const int status = ZUVARunPrintCommand(*frame, commandLine);
+        frame.reset();
+        profile.Save();
+        return status;
+    }
     // Shown before the palette window is placed beside it: where a window
     // and its frame are is known only once it is shown. Nothing is painted
     // before the message loop runs, so the design appears with the window.

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -44,6 +45,11 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     CreateToolBar();
     CreateStatusBar();
     connect(m_pView, &CZUVAView::CommandStatesChanged, this, &CMainFrame::UpdateCommandStates);
+    // The design stays as it is; only its picture could not be made.
+    connect(m_pView, &CZUVAView::CanvasUnavailable, this, [this] {
+        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle),
+                             QStringLiteral("メモリが足りないため、デザインを表示できません。"));
+    }, Qt::QueuedConnection);
     UpdateCommandStates();
 }
 
