@@ -36,7 +36,9 @@ QStringList ArgumentsOf(int argc, char **argv)
 // Prints text on stdout; 0, or 1 when it could not be written (a full disk, a closed pipe).
 int PrintToStdout(const QString &text)
 {
-    const QByteArray bytes = text.toLocal8Bit();
+    QByteArray bytes = text.toLocal8Bit();
+    if (!bytes.endsWith('\n'))
+        bytes += '\n';
     const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) == std::size_t(bytes.size());
     if (std::fflush(stdout) != 0 || !written) {
         std::fprintf(stderr, "zuva: cannot write to standard output\n");
