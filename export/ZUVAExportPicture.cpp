@@ -4,42 +4,50 @@
 #include <algorithm>
 
 #include "design/ZUVAData.h"
-#include "export/ZUVADibAllocator.h"
-#include "view/ZUVADesignRenderer.h"
 
 namespace {
 constexpr int kLegendHeight = 180;
 }
 
-QImage ZUVAMakeExportPicture(const CZUVAData &data, bool withLegend)
+CZUVAExportPicture::CZUVAExportPicture(const CZUVAData &data, bool withLegend)
+    : m_Renderer(data), m_Canvas(CZUVADesignRenderer::CanvasSizeFor(data)), m_bLegend(withLegend)
 {
-    const QSize canvas = CZUVADesignRenderer::CanvasSizeFor(data);
-    if (canvas.isEmpty())
-        return QImage();
-    int width = canvas.width();
-    int height = canvas.height();
+    if (m_Canvas.isEmpty())
+        return;
+    m_Size = m_Canvas;
     if (withLegend) {
         // One untouched row between the design and the legend strip; a strip
         // that needs more room than the design widens the picture rather
         // than losing entries at the right edge.
-        height += kLegendHeight;
-        width = std::max(width, CZUVADesignRenderer::LegendWidthFor(data.GetColorCount()));
+        m_Size.rheight() += kLegendHeight;
+        m_Size.setWidth(std::max(m_Size.width(), CZUVADesignRenderer::LegendWidthFor(data.GetColorCount())));
     }
-    QImage picture(width, height, QImage::Format_RGB32);
-    if (picture.isNull())
-        return picture;
-    // A large picture is touched from end to end: huge pages spare most of the page faults.
-    ZUVAAskHugePages(picture.bits(), std::size_t(picture.sizeInBytes()));
-    // A new picture starts black; whatever the drawing leaves alone stays so.
-    picture.fill(Qt::black);
+    m_Renderer.SetCanvasSize(static_cast<std::uint32_t>(m_Canvas.width()),
+                             static_cast<std::uint32_t>(m_Canvas.height()));
+}
 
-    CZUVADesignRenderer renderer(data);
-    renderer.SetCanvasSize(static_cast<std::uint32_t>(canvas.width()), static_cast<std::uint32_t>(canvas.height()));
-    {
-        QPainter painter(&picture);
-        renderer.DrawDesign(painter);
-        if (withLegend)
-            renderer.DrawLegend(painter, QRect(0, canvas.height() + 1, width, kLegendHeight));
+void CZUVAExportPicture::DrawRows(QImage &strip, int top) const
+{
+    // A new picture starts black; whatever the drawing leaves alone stays so.
+    strip.fill(Qt::black);
+    const int bottom = top + strip.height();
+    if (top < m_Canvas.height())
+        m_Renderer.DrawDesignRows(strip, top);
+    const int legendTop = m_Canvas.height() + 1;
+    if (m_bLegend && bottom > legendTop) {
+        QPainter painter(&strip);
+        painter.translate(0, -top);
+        m_Renderer.DrawLegend(painter, QRect(0, legendTop, m_Size.width(), kLegendHeight));
     }
+}
+
+QImage ZUVAMakeExportPicture(const CZUVAData &data, bool withLegend)
+{
+    const CZUVAExportPicture source(data, withLegend);
+    if (source.Size().isEmpty())
+        return QImage();
+    QImage picture(source.Size(), QImage::Format_RGB32);
+    if (!picture.isNull())
+        source.DrawRows(picture, 0);
     return picture;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -89,6 +90,34 @@ void WriteBgrRow(const QImage &image, int y, std::uint8_t *dst)
         return;
     }
     }
+}
+
+// About 1 MB of 32-bit rows a strip.
+constexpr std::size_t kStripBytes = std::size_t(1) << 20;
+
+// A zero-filled packed DIB of width x height 24-bit pixels with its header
+// written; the first pixel row (the picture's bottom row), or null when the
+// size cannot be held.
+std::uint8_t *AllocateDib(ZUVADibBlock &block, int width, int height, std::size_t &rowBytes)
+{
+    constexpr std::size_t kHeader = CZUVAImageFileProc::kInfoHeaderSize;
+    rowBytes = (std::size_t(width) * 3 + 3) / 4 * 4;
+    if (std::size_t(height) > (std::numeric_limits<std::size_t>::max() - kHeader) / rowBytes)
+        return nullptr;
+    try {
+        ZUVADibBlock zeroed(kHeader + rowBytes * std::size_t(height));  // zeroed by the allocator, without a pass
+        block.swap(zeroed);
+    } catch (const std::exception &) {  // bad_alloc, length_error
+        return nullptr;
+    }
+    std::uint8_t *header = block.data();
+    PutLE32(header + 0, std::uint32_t(kHeader));
+    PutLE32(header + 4, std::uint32_t(width));
+    PutLE32(header + 8, std::uint32_t(height));  // positive: bottom row first
+    PutLE16(header + 12, 1);
+    PutLE16(header + 14, 24);
+    // biCompression (BI_RGB), biSizeImage and the rest stay 0.
+    return header + kHeader;
 }
 
 }  // namespace
@@ -186,10 +215,25 @@ bool CZUVAImageFileProc::LoadModuleFile(const std::string &file, std::string &pr
 
 int CZUVAImageFileProc::WriteImage(const std::string &path, int type, const QImage &image) const
 {
+    // A whole picture is a picture of one strip, read row by row.
+    ZUVAPictureRows rows;
+    if (!image.isNull())
+        rows = {image.size(), nullptr};
+    return WriteImage(path, type, rows, &image);
+}
+
+int CZUVAImageFileProc::WriteImage(const std::string &path, int type, const ZUVAPictureRows &picture) const
+{
+    return WriteImage(path, type, picture, nullptr);
+}
+
+int CZUVAImageFileProc::WriteImage(const std::string &path, int type, const ZUVAPictureRows &picture,
+                                   const QImage *whole) const
+{
     m_strWriteError.clear();
     // A path with a NUL in it would name another file than the one asked for.
-    if (path.empty() || path.find('\0') != std::string::npos || image.isNull()) {
-        m_strWriteError = image.isNull() ? "no picture" : "no usable file name";
+    if (path.empty() || path.find('\0') != std::string::npos || picture.size.isEmpty()) {
+        m_strWriteError = picture.size.isEmpty() ? "no picture" : "no usable file name";
         return 0;
     }
     if (type == 1 && !m_pfnWritePNGFile) {
@@ -200,7 +244,9 @@ int CZUVAImageFileProc::WriteImage(const std::string &path, int type, const QIma
     ZUVADibBlock block;
     std::size_t blockSize = 0;
     std::size_t headerSize = 0;
-    if (!BuildDib(block, image, 24, blockSize, headerSize)) {
+    const int built = whole != nullptr ? BuildDib(block, *whole, 24, blockSize, headerSize)
+                                       : BuildDib(block, picture, 24, blockSize, headerSize);
+    if (!built) {
         m_strWriteError = ZUVAFileErrorText(ENOMEM);
         return 0;
     }
@@ -222,32 +268,48 @@ int CZUVAImageFileProc::BuildDib(ZUVADibBlock &block, const QImage &image, int d
     block.clear();
     if (depth != 24 || image.isNull())
         return 0;
-    const int width = image.width();
+    std::size_t rowBytes = 0;
+    std::uint8_t *rows = AllocateDib(block, image.width(), image.height(), rowBytes);
+    if (rows == nullptr)
+        return 0;
     const int height = image.height();
-    const std::size_t rowBytes = (std::size_t(width) * 3 + 3) / 4 * 4;
-    if (std::size_t(height) > (std::numeric_limits<std::size_t>::max() - kInfoHeaderSize) / rowBytes)
-        return 0;
-    const std::size_t size = kInfoHeaderSize + rowBytes * std::size_t(height);
-    try {
-        ZUVADibBlock zeroed(size);  // zero-filled by the allocator, without a pass over it
-        block.swap(zeroed);
-    } catch (const std::exception &) {  // bad_alloc, length_error
-        return 0;
-    }
-
-    std::uint8_t *header = block.data();
-    PutLE32(header + 0, std::uint32_t(kInfoHeaderSize));
-    PutLE32(header + 4, std::uint32_t(width));
-    PutLE32(header + 8, std::uint32_t(height));  // positive: bottom row first
-    PutLE16(header + 12, 1);
-    PutLE16(header + 14, std::uint16_t(depth));
-    // biCompression (BI_RGB), biSizeImage and the rest stay 0.
-
-    std::uint8_t *rows = header + kInfoHeaderSize;
     for (int y = 0; y < height; ++y)
         WriteBgrRow(image, y, rows + std::size_t(height - 1 - y) * rowBytes);
+    blockSize = block.size();
+    headerSize = kInfoHeaderSize;
+    return 1;
+}
 
-    blockSize = size;
+int CZUVAImageFileProc::BuildDib(ZUVADibBlock &block, const ZUVAPictureRows &picture, int depth,
+                                 std::size_t &blockSize, std::size_t &headerSize)
+{
+    block.clear();
+    if (depth != 24 || picture.size.isEmpty() || !picture.draw)
+        return 0;
+    const int width = picture.size.width();
+    const int height = picture.size.height();
+    std::size_t rowBytes = 0;
+    std::uint8_t *rows = AllocateDib(block, width, height, rowBytes);
+    if (rows == nullptr)
+        return 0;
+
+    // Strips of a few rows stay in the cache between drawing and converting.
+    const int stripRows = std::max(1, std::min(height, int(kStripBytes / (std::size_t(width) * 4 + 1))));
+    QImage strip(width, stripRows, QImage::Format_RGB32);
+    if (strip.isNull()) {
+        block.clear();
+        return 0;
+    }
+    for (int top = 0; top < height; top += stripRows) {
+        const int count = std::min(stripRows, height - top);
+        if (count < strip.height())
+            strip = QImage(width, count, QImage::Format_RGB32);
+        picture.draw(strip, top);
+        for (int y = 0; y < count; ++y)
+            WriteBgrRow(strip, y, rows + std::size_t(height - 1 - (top + y)) * rowBytes);
+    }
+
+    blockSize = block.size();
     headerSize = kInfoHeaderSize;
     return 1;
 }

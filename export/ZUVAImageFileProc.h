@@ -11,7 +11,17 @@
 
 #include "export/ZUVADibAllocator.h"
 
+#include <QSize>
+#include <functional>
+
 class QImage;
+
+// A picture that draws itself strip by strip: draw(strip, top) fills rows
+// [top, top + strip height) into a 32-bit strip as wide as the picture.
+struct ZUVAPictureRows {
+    QSize size;
+    std::function<void(QImage &strip, int top)> draw;
+};
 
 class CZUVAImageFileProc {
 public:
@@ -49,11 +59,16 @@ public:
     // as BMP. Returns nonzero when the whole file was written; on failure the
     // file that was there before is left as it was.
     int WriteImage(const std::string &path, int type, const QImage &image) const;
+    // The same for a picture drawn strip by strip straight into the file's
+    // rows: the packed DIB is the only full-size buffer.
+    int WriteImage(const std::string &path, int type, const ZUVAPictureRows &picture) const;
 
     // Builds the packed DIB of image at depth bits per pixel (only 24 is
     // supported) into block, zero-filled first. Returns nonzero on success,
     // with the block's size and its header size (no color table: 40).
     static int BuildDib(ZUVADibBlock &block, const QImage &image, int depth, std::size_t &blockSize,
+                        std::size_t &headerSize);
+    static int BuildDib(ZUVADibBlock &block, const ZUVAPictureRows &picture, int depth, std::size_t &blockSize,
                         std::size_t &headerSize);
 
     // Writes the 14-byte file header, then the block. Returns nonzero when the
@@ -63,6 +78,7 @@ public:
                         std::size_t headerSize, std::string *error = nullptr);
 
 private:
+    int WriteImage(const std::string &path, int type, const ZUVAPictureRows &picture, const QImage *whole) const;
     void LoadModule(const std::vector<std::string> &folders);
     bool LoadModuleFile(const std::string &file, std::string &problem);
 

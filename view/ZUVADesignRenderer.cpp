@@ -99,42 +99,65 @@ void CZUVADesignRenderer::DrawDesign(QPainter &painter) const
     const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth(), s = p + g;
     if (s <= 0)
         return;
-    const CZUVAEmptyCellLook &look = EmptyCellLook();
     CZUVADrawTarget target(painter);
-    if (target.IsDirect()) {
-        const QSize canvas = CanvasSizeFor(m_Data);
-        CZUVADirectGrid grid;
-        const int width = std::min(canvas.width(), target.GetImageWidth());
-        if (g <= 1) {
-            auto patternRow = [width](const LineStyle &style) {
-                std::vector<QRgb> row(std::size_t(std::max(width, 0)));
-                for (int x = 0; x < width; ++x)
-                    row[std::size_t(x)] = x % style.period < style.on ? style.color : kGridGapBlack;
-                return row;
-            };
-            grid.m_DottedRow = patternRow(kDotted);
-            grid.m_DashedRow = patternRow(kDashed);
-        }
-        for (int j = 1; j < m_Data.GetWidth(); ++j) {
-            const LineBand band = GridLineBand(j, p, g);
-            const int left = std::max(band.position, 0), right = std::min(band.position + band.thickness, width);
-            if (left < right)
-                grid.m_Columns.push_back({left, right, &StyleForLine(j)});
-        }
-        const long long cellsBottom = static_cast<long long>(m_Data.GetHeight() - 1) * s + p;
-        const int bottom = static_cast<int>(std::min<long long>(std::max<long long>(canvas.height(), cellsBottom),
-                                                                target.GetImageHeight()));
-        for (int top = 0; top < bottom; top += s) {
-            target.SetRowBand(top, top + s);
-            DrawRows(target, top, top + s, look, &grid);
-        }
-    } else {
-        DrawRows(target, 0, INT_MAX, look, nullptr);
-    }
+    if (target.IsDirect())
+        DrawDirect(target, 0, INT_MAX);
+    else
+        DrawRows(target, 0, INT_MAX, EmptyCellLook(), nullptr);
     if (m_fnInvalidate) {
         for (int y = 0; y < m_Data.GetHeight(); ++y)
             for (int x = 0; x < m_Data.GetWidth(); ++x)
                 InvalidateCell(x, y);
+    }
+}
+
+void CZUVADesignRenderer::DrawDesignRows(QImage &strip, int top) const
+{
+    if (!HasCanvas() || strip.isNull())
+        return;
+    QPainter painter(&strip);
+    CZUVADrawTarget target(painter);
+    if (!target.IsDirect()) {
+        painter.translate(0, -top);
+        DrawDesign(painter);
+        return;
+    }
+    target.SetRowOrigin(top);
+    DrawDirect(target, top, top + strip.height());
+}
+
+// The design's rows [rowBegin, rowEnd) written straight into the pixels,
+// one cell row band at a time while it is in the cache.
+void CZUVADesignRenderer::DrawDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd) const
+{
+    const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth(), s = p + g;
+    const CZUVAEmptyCellLook &look = EmptyCellLook();
+    const QSize canvas = CanvasSizeFor(m_Data);
+    CZUVADirectGrid grid;
+    const int width = std::min(canvas.width(), target.GetImageWidth());
+    if (g <= 1) {
+        auto patternRow = [width](const LineStyle &style) {
+            std::vector<QRgb> row(std::size_t(std::max(width, 0)));
+            for (int x = 0; x < width; ++x)
+                row[std::size_t(x)] = x % style.period < style.on ? style.color : kGridGapBlack;
+            return row;
+        };
+        grid.m_DottedRow = patternRow(kDotted);
+        grid.m_DashedRow = patternRow(kDashed);
+    }
+    for (int j = 1; j < m_Data.GetWidth(); ++j) {
+        const LineBand band = GridLineBand(j, p, g);
+        const int left = std::max(band.position, 0), right = std::min(band.position + band.thickness, width);
+        if (left < right)
+            grid.m_Columns.push_back({left, right, &StyleForLine(j)});
+    }
+    const long long cellsBottom = static_cast<long long>(m_Data.GetHeight() - 1) * s + p;
+    const int bottom = static_cast<int>(std::min<long long>(std::max<long long>(canvas.height(), cellsBottom),
+                                                            target.GetImageHeight()));
+    // Cell row bands from the one holding rowBegin.
+    for (int top = std::max(rowBegin, 0) / s * s; top < std::min(bottom, rowEnd); top += s) {
+        target.SetRowBand(top, top + s);
+        DrawRows(target, top, top + s, look, &grid);
     }
 }
 

@@ -3,6 +3,7 @@
 // the view's canvas, an export picture or a printed page. The view owns one
 // renderer and tells it the canvas size; while that size is 0 (before the
 // first canvas is built) nothing is drawn.
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QSize>
@@ -32,6 +33,11 @@ public:
     void SetInvalidateHook(std::function<void(const QRect &)> hook) { m_fnInvalidate = std::move(hook); }
 
     void DrawDesign(QPainter &painter) const;
+    // Draws rows [top, top + strip height) of the design into strip, a
+    // 32-bit image holding that part of a taller picture: a picture can be
+    // drawn strip by strip and never exist whole. The same pixels as
+    // DrawDesign gives there.
+    void DrawDesignRows(QImage &strip, int top) const;
     void DrawCell(QPainter &painter, int x, int y, std::uint8_t index) const;
     // Draws the legend into rect (the strip, top-left corner first). Returns
     // 1 when it drew, 0 while the canvas size is 0.
@@ -48,6 +54,7 @@ private:
     // grid is given when the target writes pixels directly.
     void DrawRows(CZUVADrawTarget &target, int rowBegin, int rowEnd, const CZUVAEmptyCellLook &look,
                   const CZUVADirectGrid *grid) const;
+    void DrawDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd) const;
     void DrawGridLine(CZUVADrawTarget &target, bool vertical, int index, int from, int to) const;
     void DrawGridLinesDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd, const CZUVADirectGrid &grid) const;
     void FillCell(CZUVADrawTarget &target, int x, int y, std::uint8_t index, const CZUVAEmptyCellLook &look) const;

@@ -48,8 +48,18 @@ CZUVADrawTarget::CZUVADrawTarget(QPainter &painter) : m_Painter(painter)
 
 void CZUVADrawTarget::SetRowBand(int top, int bottom)
 {
-    m_nBandTop = std::max(top, 0);
+    m_nBandTop = std::max(top, m_nRowOrigin);
     m_nBandBottom = std::min(bottom, m_nHeight);
+}
+
+void CZUVADrawTarget::SetRowOrigin(int origin)
+{
+    if (!IsDirect())
+        return;
+    // The height counts from the picture's top, so every bound stays in picture rows.
+    m_nHeight += origin - m_nRowOrigin;
+    m_nRowOrigin = origin;
+    SetRowBand(origin, m_nHeight);
 }
 
 void CZUVADrawTarget::Fill(int left, int top, int width, int height, QRgb color)
@@ -66,7 +76,7 @@ void CZUVADrawTarget::Fill(int left, int top, int width, int height, QRgb color)
         return;
     const QRgb pixel = 0xFF000000u | color;
     for (int y = y0; y < y1; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(m_pBits + y * m_nStride);
+        QRgb *row = Row(y);
         std::fill(row + x0, row + x1, pixel);
     }
 }
@@ -80,7 +90,7 @@ void CZUVADrawTarget::Blit(int left, int top, int width, int height, const QRgb 
     if (x0 >= x1 || y0 >= y1)
         return;
     for (int y = y0; y < y1; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(m_pBits + y * m_nStride);
+        QRgb *row = Row(y);
         std::memcpy(row + x0, pixels + std::ptrdiff_t(y - top) * width + (x0 - left), sizeof(QRgb) * std::size_t(x1 - x0));
     }
 }

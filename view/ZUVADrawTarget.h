@@ -22,12 +22,16 @@ public:
     {
         if (y < m_nBandTop || y >= m_nBandBottom)
             return nullptr;
-        return reinterpret_cast<QRgb *>(m_pBits + y * m_nStride);
+        return Row(y);
     }
 
     // Direct targets only: confine writes to rows [top, bottom), so the
     // design can be drawn band by band while the band is in the cache.
     void SetRowBand(int top, int bottom);
+    // Direct targets only: the image holds rows [origin, origin + its
+    // height) of a taller picture, so a picture can be drawn strip by strip
+    // without ever existing whole. Rows outside the strip are left alone.
+    void SetRowOrigin(int origin);
 
     // Fills width x height pixels at (left, top) with an opaque color.
     void Fill(int left, int top, int width, int height, QRgb color);
@@ -36,6 +40,8 @@ public:
     void Blit(int left, int top, int width, int height, const QRgb *pixels);
 
 private:
+    QRgb *Row(int y) const { return reinterpret_cast<QRgb *>(m_pBits + std::ptrdiff_t(y - m_nRowOrigin) * m_nStride); }
+
     QPainter &m_Painter;
     unsigned char *m_pBits = nullptr;
     std::ptrdiff_t m_nStride = 0;
@@ -43,4 +49,5 @@ private:
     int m_nHeight = 0;
     int m_nBandTop = 0;
     int m_nBandBottom = 0;
+    int m_nRowOrigin = 0;
 };

@@ -36,8 +36,9 @@ int CZUVAView::ExportImage()
         return 0;
     const QString path = dialog.selectedFiles().constFirst();
 
-    const QImage picture = ZUVAMakeExportPicture(m_Data, dialog.GetAddPinCount() != 0);
-    const int result = writer.WriteImage(QFile::encodeName(path).toStdString(), dialog.GetFileType(), picture);
+    // Drawn strip by strip into the file's rows, exactly as zuvaexport draws it.
+    const CZUVAExportPicture picture(m_Data, dialog.GetAddPinCount() != 0);
+    const int result = writer.WriteImage(QFile::encodeName(path).toStdString(), dialog.GetFileType(), picture.Rows());
     const QString title = QStringLiteral("ヌラモ");
     if (result != 0) {
         QMessageBox::information(window(), title, QStringLiteral("%1 に出力しました。").arg(path));

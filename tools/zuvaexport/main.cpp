@@ -114,12 +114,9 @@ int Export(const CZUVAData &data, const ZUVAExportOptions &options)
             Complain("PNG output needs the module, but " + writer.GetModuleProblem());
         return kExitFailure;
     }
-    const QImage picture = ZUVAMakeExportPicture(data, options.legend);
-    if (picture.isNull()) {
-        Complain("cannot make the picture (not enough memory)");
-        return kExitFailure;
-    }
-    if (!writer.WriteImage(options.outputPath, options.fileType, picture)) {
+    // Drawn strip by strip into the file's rows: the 24-bit picture is the only full-size buffer.
+    const CZUVAExportPicture picture(data, options.legend);
+    if (!writer.WriteImage(options.outputPath, options.fileType, picture.Rows())) {
         Complain("cannot write '" + options.outputPath + "': " + writer.GetWriteError());
         return kExitFailure;
     }
