@@ -1,0 +1,278 @@
+// The editor under a person's hand, on the real main window (offscreen):
+// - a drag painting 10,000 cells, each mouse event followed by the event
+//   loop's turn that repaints, against the same events sent the same way to
+//   a bare widget of the view's size that ignores them (and, for scale, to a
+//   widget that repaints the cell under the mouse and nothing else);
+// - zooming the 256 x 256 design in from 19 to 20 (the whole canvas drawn
+//   anew) and the paint that follows, against one QImage::fill of a canvas
+//   that size (and, for scale, a new QImage of that size filled once: the
+//   cost of fresh memory).
+// Each iteration measures the editor and its baselines back to back, in
+// alternating order; the summary gives min, median and max of the ratios.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "AppBenchDrag.h"
+#include "AppBenchEditor.h"
+#include "BenchSpread.h"
+#include "app/ZUVAMainFrame.h"
+#include "res/ZUVACommandIds.h"
+#include "view/ZUVAView.h"
+
+namespace {
+
+constexpr int kCells = 10000;
+constexpr int kPinSize = 20;
+// A window filling a 3840 x 2160 screen: 10,000 cells of pin size 20 fit
+// in its view, so the long drag never leaves what is shown.
+constexpr int kBigWindowWidth = 3840;
+constexpr int kBigWindowHeight = 2160;
+
+// Each figure, one entry per iteration, for the summary.
+std::map<std::string, std::vector<double>> g_Figures;
+
+// Repaints the cell under the mouse, as little as a widget that shows a
+// drag can do.
+class CellPaintingWidget : public QWidget {
+public:
+    QRgb color = 0xFF000000u;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { Touch(event); }
+    void mouseMoveEvent(QMouseEvent *event) override { Touch(event); }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), QColor::fromRgb(color));
+    }
+
+private:
+    void Touch(QMouseEvent *event)
+    {
+        const QPoint p = event->position().toPoint();
+        color ^= 0x00FFFFFFu;
+        update(p.x() / (kPinSize + 1) * (kPinSize + 1), p.y() / (kPinSize + 1) * (kPinSize + 1), kPinSize,
+               kPinSize);
+    }
+};
+
+std::unique_ptr<QWidget> ShownLike(std::unique_ptr<QWidget> widget, const QSize &size)
+{
+    widget->resize(size);
+    widget->show();
+    QCoreApplication::processEvents();
+    return widget;
+}
+
+// Runs the measurements of one iteration in order, every other iteration in
+// the reverse order, so that none always runs first (cold) or last.
+void InTurn(int iteration, std::initializer_list<std::function<void()>> runs)
+{
+    std::vector<std::function<void()>> order(runs);
+    if (iteration % 2 != 0)
+        std::reverse(order.begin(), order.end());
+    for (const auto &run : order)
+        run();
+}
+
+void Record(const std::string &key, double value)
+{
+    g_Figures[key].push_back(value);
+}
+
+// A drag of kCells cells on a pins x pins board at pin size 20. On the large
+// board every cell is a new one; on the small one the drag goes back and
+// forth, the current color changing at each turn, so every step repaints.
+void BM_Drag(benchmark::State &state)
+{
+    const int pins = int(state.range(0));
+    AppBenchEditor editor(pins, kPinSize, kBigWindowWidth, kBigWindowHeight);
+    CZUVAData &data = editor.View().GetData();
+    const QSize visible = editor.VisibleCells();
+    DragPath path;
+    if (pins * pins > kCells) {
+        const int cols = std::min(visible.width(), 125);
+        if (cols * visible.height() < kCells) {
+            state.SkipWithError("the view shows fewer than 10,000 cells");
+            return;
+        }
+        path = SerpentinePath(cols, (kCells + cols - 1) / cols, kCells);
+    } else {
+        if (visible.width() < pins || visible.height() < pins) {
+            state.SkipWithError("the view does not show the whole board");
+            return;
+        }
+        path = BackAndForthPath(pins, pins, kCells);
+    }
+    std::vector<QPoint> points;
+    for (const QPoint &cell : path.cells)
+        points.push_back(editor.CellPoint(cell.x(), cell.y()));
+
+    auto bare = ShownLike(std::make_unique<QWidget>(), editor.Viewport()->size());
+    auto painting = ShownLike(std::make_unique<CellPaintingWidget>(), editor.Viewport()->size());
+    PaintCounter viewPaints(editor.Viewport()), barePaints(bare.get()), paintingPaints(painting.get());
+
+    // Never the color the cells already have: each drag, and on the small
+    // board each pass, paints with the next color.
+    int color = 0;
+    auto nextColor = [&](std::size_t) {
+        color = 1 + color % (data.GetColorCount() - 1);
+        data.SetCurrentColor(std::uint8_t(color), 0);
+    };
+    const std::string name = "drag_" + std::to_string(pins);
+    const double n = double(path.cells.size());
+    int iteration = 0;
+    for (auto _ : state) {
+        DragTimes view, still, floor;
+        auto runView = [&] { view = RunDrag(editor.Viewport(), points, path, nextColor, &viewPaints); };
+        auto runBare = [&] { still = RunDrag(bare.get(), points, path, nullptr, &barePaints); };
+        auto runFloor = [&] { floor = RunDrag(painting.get(), points, path, nullptr, &paintingPaints); };
+        InTurn(iteration++, {runBare, runView, runFloor});
+        if (view.paints < long(path.cells.size())) {
+            state.SkipWithError("a step of the drag did not repaint the view");
+            return;
+        }
+        state.SetIterationTime(view.wallSeconds);
+        Record(name + " view cpu", view.cpuSeconds / n);
+        Record(name + " bare cpu", still.cpuSeconds / n);
+        Record(name + " floor cpu", floor.cpuSeconds / n);
+        Record(name + " view wall", view.wallSeconds / n);
+        Record(name + " bare wall", still.wallSeconds / n);
+        Record(name + " ratio cpu", view.cpuSeconds / still.cpuSeconds);
+        Record(name + " ratio wall", view.wallSeconds / still.wallSeconds);
+        Record(name + " floor ratio cpu", view.cpuSeconds / floor.cpuSeconds);
+        Record(name + " view paints per cell", double(view.paints) / n);
+        Record(name + " floor paints per cell", double(floor.paints) / n);
+    }
+    state.counters["view_us_per_cell"] = SpreadOf(g_Figures[name + " view cpu"]).median * 1e6;
+    state.counters["bare_us_per_cell"] = SpreadOf(g_Figures[name + " bare cpu"]).median * 1e6;
+    state.counters["x_bare"] = SpreadOf(g_Figures[name + " ratio cpu"]).median;
+    state.counters["x_cell_repaint"] = SpreadOf(g_Figures[name + " floor ratio cpu"]).median;
+    state.counters["paints_per_cell"] = SpreadOf(g_Figures[name + " view paints per cell"]).median;
+    state.SetLabel(std::to_string(pins) + " x " + std::to_string(pins) + ", " + std::to_string(path.cells.size()) +
+                   " cells, view " + std::to_string(editor.Viewport()->width()) + " x " +
+                   std::to_string(editor.Viewport()->height()));
+}
+
+// Zoom in from 19 to 20 on the 256 x 256 design and the paint after it,
+// against filling a canvas of the size the zoom makes; the zoom back out
+// between iterations is not timed.
+void BM_ZoomIn256(benchmark::State &state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    AppBenchEditor editor(256, kPinSize - 1, width, height);
+    CZUVAView &view = editor.View();
+    PaintCounter viewPaints(editor.Viewport());
+    const QSize target(256 * (kPinSize + 1) - 1, 256 * (kPinSize + 1) - 1);
+    QImage canvas(target, QImage::Format_RGB32);
+    canvas.fill(0xFF000000u);
+    const std::string name = "zoom_" + std::to_string(width) + "x" + std::to_string(height);
+    int iteration = 0;
+    for (auto _ : state) {
+        double fillCpu = 0, fillWall = 0, zoomCpu = 0, zoomWall = 0, freshCpu = 0;
+        auto fill = [&] {
+            const double cpu = ProcessCpuSeconds(), wall = WallSeconds();
+            canvas.fill(0xFF000000u);
+            benchmark::ClobberMemory();
+            fillCpu = ProcessCpuSeconds() - cpu;
+            fillWall = WallSeconds() - wall;
+        };
+        // A canvas made anew and filled: what the memory of a new canvas costs
+        // before anything is drawn on it.
+        auto fresh = [&] {
+            const double cpu = ProcessCpuSeconds();
+            QImage image(target, QImage::Format_RGB32);
+            image.fill(0xFF000000u);
+            benchmark::DoNotOptimize(image.constBits());
+            freshCpu = ProcessCpuSeconds() - cpu;
+        };
+        const long paints = viewPaints.count;
+        auto zoom = [&] {
+            const double cpu = ProcessCpuSeconds(), wall = WallSeconds();
+            editor.Frame().OnCommand(ID_VIEW_ZOOMIN);
+            QCoreApplication::processEvents();
+            zoomCpu = ProcessCpuSeconds() - cpu;
+            zoomWall = WallSeconds() - wall;
+        };
+        InTurn(iteration++, {fill, zoom, fresh});
+        if (view.GetCanvas().size() != target || viewPaints.count == paints) {
+            state.SkipWithError("the zoom did not draw the canvas of pin size 20 and paint it");
+            return;
+        }
+        state.SetIterationTime(zoomWall);
+        Record(name + " zoom cpu", zoomCpu);
+        Record(name + " fill cpu", fillCpu);
+        Record(name + " ratio cpu", zoomCpu / fillCpu);
+        Record(name + " ratio wall", zoomWall / fillWall);
+        Record(name + " new canvas cpu", freshCpu);
+        Record(name + " ratio new canvas cpu", zoomCpu / freshCpu);
+        editor.Frame().OnCommand(ID_VIEW_ZOOMOUT);
+        QCoreApplication::processEvents();
+    }
+    state.counters["zoom_ms"] = SpreadOf(g_Figures[name + " zoom cpu"]).median * 1e3;
+    state.counters["fill_ms"] = SpreadOf(g_Figures[name + " fill cpu"]).median * 1e3;
+    state.counters["x_fill"] = SpreadOf(g_Figures[name + " ratio cpu"]).median;
+    state.counters["x_new_canvas"] = SpreadOf(g_Figures[name + " ratio new canvas cpu"]).median;
+    state.SetLabel("view " + std::to_string(editor.Viewport()->width()) + " x " +
+                   std::to_string(editor.Viewport()->height()));
+}
+
+void PrintSpread(const std::string &key, double scale, const char *unit, const char *goal = "")
+{
+    const auto it = g_Figures.find(key);
+    if (it == g_Figures.end())
+        return;
+    const BenchSpread s = SpreadOf(it->second);
+    std::printf("%-34s min %9.3f  median %9.3f  max %9.3f %-6s (%zu runs)%s\n", key.c_str(), s.min * scale,
+                s.median * scale, s.max * scale, unit, it->second.size(), goal);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Drag)->Arg(256)->Arg(16)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomIn256)
+    ->Args({1920, 1080})
+    ->Args({kBigWindowWidth, kBigWindowHeight})
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("\nprocessor time of the whole process; ratios are per iteration, editor over baseline\n");
+    for (const char *pins : {"256", "16"}) {
+        const std::string d = std::string("drag_") + pins;
+        PrintSpread(d + " view cpu", 1e6, "us/cell");
+        PrintSpread(d + " bare cpu", 1e6, "us/cell");
+        PrintSpread(d + " floor cpu", 1e6, "us/cell");
+        PrintSpread(d + " ratio cpu", 1, "x", "  view over bare widget (goal <= 2)");
+        PrintSpread(d + " ratio wall", 1, "x", "  the same in wall time");
+        PrintSpread(d + " floor ratio cpu", 1, "x", "  view over cell-repainting widget");
+        PrintSpread(d + " view paints per cell", 1, "");
+    }
+    for (const char *size : {"1920x1080", "3840x2160"}) {
+        const std::string z = std::string("zoom_") + size;
+        PrintSpread(z + " zoom cpu", 1e3, "ms");
+        PrintSpread(z + " fill cpu", 1e3, "ms");
+        PrintSpread(z + " ratio cpu", 1, "x", "  zoom + paint over fill (goal <= 3)");
+        PrintSpread(z + " ratio wall", 1, "x", "  the same in wall time");
+        PrintSpread(z + " new canvas cpu", 1e3, "ms", "  a new QImage of that size, filled once");
+        PrintSpread(z + " ratio new canvas cpu", 1, "x", "  zoom + paint over the new canvas");
+    }
+    return 0;
+}
