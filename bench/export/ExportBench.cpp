@@ -2,8 +2,9 @@
 // PNG and BMP, as whole processes, beside two peers in the same run:
 // ImageMagick's convert turning the same BMP into a PNG (conversion alone),
 // and Tiled's tmxrasterizer drawing the same grid from a map of 21-pixel
-// tiles. Prints the ratios and the exporter's peak memory against the
-// pictures it must hold (one RGB32 canvas and one 24-bit picture).
+// tiles, ten rounds with the tools taking turns. Prints min, median and max
+// of each, the ratios, and the exporter's peak memory against the one
+// picture it must hold (the 24-bit picture) plus its own baseline.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -25,25 +26,34 @@ namespace {
 
 struct Figures {
     std::vector<double> seconds;
-    long peakKiB = 0;
+    std::vector<long> peakKiB;
 };
 std::map<std::string, Figures> g_Figures;
 
-void RunProcessBench(benchmark::State &state, const std::string &name, const std::vector<std::string> &argv,
-                     const std::vector<std::string> &env)
+struct Tool {
+    std::string name;
+    std::vector<std::string> argv;
+    std::vector<std::string> env;
+};
+
+// One iteration runs every tool once, in turn, so a slow spell of the shared
+// machine hits all of them alike rather than one tool's runs.
+void RunInterleaved(benchmark::State &state, const std::vector<Tool> &tools)
 {
-    Figures &figures = g_Figures[name];
     for (auto _ : state) {
-        const BenchProcessResult run = RunBenchProcess(argv, env);
-        if (!run.ok) {
-            state.SkipWithError((argv[0] + " failed").c_str());
-            return;
+        double total = 0;
+        for (const Tool &tool : tools) {
+            const BenchProcessResult run = RunBenchProcess(tool.argv, tool.env);
+            if (!run.ok) {
+                state.SkipWithError((tool.argv[0] + " failed").c_str());
+                return;
+            }
+            g_Figures[tool.name].seconds.push_back(run.seconds);
+            g_Figures[tool.name].peakKiB.push_back(run.peakRssKiB);
+            total += run.seconds;
         }
-        state.SetIterationTime(run.seconds);
-        figures.seconds.push_back(run.seconds);
-        figures.peakKiB = std::max(figures.peakKiB, run.peakRssKiB);
+        state.SetIterationTime(total);
     }
-    state.counters["peak_MiB"] = double(figures.peakKiB) / 1024.0;
 }
 
 double Median(std::vector<double> values)
@@ -66,6 +76,19 @@ void PrintRatio(const char *what, const std::string &ours, const std::string &pe
     const double a = Median(g_Figures[ours].seconds), b = Median(g_Figures[peer].seconds);
     if (a > 0 && b > 0)
         std::printf("%-58s %7.3f s / %7.3f s = %5.2f  (goal %s)\n", what, a, b, a / b, goal);
+}
+
+void PrintSpread(const std::string &name)
+{
+    std::vector<double> t = g_Figures[name].seconds;
+    std::vector<long> m = g_Figures[name].peakKiB;
+    if (t.empty())
+        return;
+    std::sort(t.begin(), t.end());
+    std::sort(m.begin(), m.end());
+    std::printf("%-20s time min %6.3f median %6.3f max %6.3f s   peak min %6.1f median %6.1f max %6.1f MiB\n",
+                name.c_str(), t.front(), Median(t), t.back(), m.front() / 1024.0, m[m.size() / 2] / 1024.0,
+                m.back() / 1024.0);
 }
 
 }  // namespace
@@ -94,50 +117,49 @@ int main(int argc, char **argv)
                 ExportBenchInputs::kPins, ExportBenchInputs::kPins, inputs.emptyShare * 100, pin.c_str());
 
     const std::vector<std::string> offscreen = {"QT_QPA_PLATFORM=offscreen"};
-    auto add = [](const std::string &name, std::vector<std::string> args, std::vector<std::string> env) {
-        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &state) {
-            RunProcessBench(state, name, args, env);
-        })->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+    std::vector<Tool> tools{
+        {"zuvaexport_png",
+         {exporter, "--legend", "--pin-size", pin, "--grid-width", grid, inputs.designPath,
+          (folder / "ours.png").string()},
+         {}},
+        {"zuvaexport_bmp",
+         {exporter, "--legend", "--pin-size", pin, "--grid-width", grid, inputs.designPath,
+          (folder / "ours.bmp").string()},
+         {}},
     };
-    add("zuvaexport_png", {exporter, "--legend", "--pin-size", pin, "--grid-width", grid, inputs.designPath,
-                           (folder / "ours.png").string()}, {});
-    add("zuvaexport_bmp", {exporter, "--legend", "--pin-size", pin, "--grid-width", grid, inputs.designPath,
-                           (folder / "ours.bmp").string()}, {});
     if (!convert.empty())
-        add("convert_bmp_to_png", {convert, bmpInput, (folder / "convert.png").string()}, {});
+        tools.push_back({"convert_bmp_to_png", {convert, bmpInput, (folder / "convert.png").string()}, {}});
     else
         std::printf("ImageMagick's convert not found: its comparison is left out\n");
     if (!rasterizer.empty())
-        add("tmxrasterizer", {rasterizer, "--no-smoothing", inputs.mapPath, (folder / "tiled.png").string()},
-            offscreen);
+        tools.push_back({"tmxrasterizer", {rasterizer, "--no-smoothing", inputs.mapPath,
+                                           (folder / "tiled.png").string()}, offscreen});
     else
         std::printf("tmxrasterizer not found: its comparison is left out\n");
+    benchmark::RegisterBenchmark("export_rounds", [tools](benchmark::State &state) { RunInterleaved(state, tools); })
+        ->Iterations(10)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // What the exporter must hold at once: the RGB32 canvas and the 24-bit picture.
+    for (const char *name : {"zuvaexport_png", "zuvaexport_bmp", "convert_bmp_to_png", "tmxrasterizer"})
+        PrintSpread(name);
     const std::string bmp = (folder / "input.bmp").string();
     std::error_code ec;
-    const auto picture24 = double(fs::file_size(bmp, ec)) - 54;
-    const long width = ExportBenchInputs::kPins * ExportBenchInputs::kTileSize - ExportBenchInputs::kGridWidth;
-    const long height = width + 180;
-    const double canvas = double(width) * double(height) * 4;
-    std::printf("\npicture %ld x %ld: canvas %.1f MiB + 24-bit picture %.1f MiB = %.1f MiB\n", width, height,
-                canvas / 1048576, picture24 / 1048576, (canvas + picture24) / 1048576);
+    const double picture24 = double(fs::file_size(bmp, ec)) - 54;
     PrintRatio("zuvaexport PNG (rendering included) vs convert BMP->PNG", "zuvaexport_png", "convert_bmp_to_png",
                "< 1");
     PrintRatio("zuvaexport PNG (rendering included) vs tmxrasterizer", "zuvaexport_png", "tmxrasterizer",
                "<= 0.33");
-    PrintRatio("zuvaexport BMP (rendering included) vs convert BMP->PNG", "zuvaexport_bmp", "convert_bmp_to_png",
-               "none");
-    for (const char *name : {"zuvaexport_png", "zuvaexport_bmp", "convert_bmp_to_png", "tmxrasterizer"}) {
-        const long kib = g_Figures[name].peakKiB;
-        if (kib > 0)
-            std::printf("peak memory %-20s %7.1f MiB = %4.2f x (canvas + 24-bit picture)%s\n", name, kib / 1024.0,
-                        double(kib) * 1024 / (canvas + picture24),
-                        std::string(name).starts_with("zuvaexport") ? "  (goal <= 1.10)" : "");
-    }
+    const std::vector<double> &ours = g_Figures["zuvaexport_png"].seconds;
+    const double tiledMedian = Median(g_Figures["tmxrasterizer"].seconds);
+    if (!ours.empty() && tiledMedian > 0)
+        std::printf("slowest zuvaexport PNG run %.3f s vs tmxrasterizer's median %.3f s = %.2f  (goal < 1)\n",
+                    *std::max_element(ours.begin(), ours.end()), tiledMedian,
+                    *std::max_element(ours.begin(), ours.end()) / tiledMedian);
+
     // The process itself (libraries, fonts) without a picture worth the name:
     // the same export of a 1 x 1 design.
     const std::string tiny = (folder / "tiny.csv").string();
@@ -145,13 +167,20 @@ int main(int argc, char **argv)
         std::fputs("1,1,1,2\r\r\n000000,ffffff\r\r\n01\r\r\n", f);
         std::fclose(f);
     }
-    const BenchProcessResult base =
-        RunBenchProcess({exporter, "--legend", tiny, (folder / "tiny.png").string()});
-    const long peakPng = g_Figures["zuvaexport_png"].peakKiB;
-    if (base.ok && peakPng > 0)
-        std::printf("zuvaexport's own baseline (1 x 1 design) %.1f MiB; PNG export peak less that baseline = "
-                    "%4.2f x (canvas + 24-bit picture)\n",
-                    base.peakRssKiB / 1024.0, double(peakPng - base.peakRssKiB) * 1024 / (canvas + picture24));
+    const BenchProcessResult base = RunBenchProcess({exporter, "--legend", tiny, (folder / "tiny.png").string()});
+    if (base.ok) {
+        const double allowed = (picture24 + base.peakRssKiB * 1024.0) * 1.10;
+        std::printf("24-bit picture %.1f MiB + zuvaexport's own 1 x 1 baseline %.1f MiB, plus 10%% = %.1f MiB\n",
+                    picture24 / 1048576, base.peakRssKiB / 1024.0, allowed / 1048576);
+        for (const char *name : {"zuvaexport_png", "zuvaexport_bmp"}) {
+            std::vector<long> peaks = g_Figures[name].peakKiB;
+            if (peaks.empty())
+                continue;
+            std::sort(peaks.begin(), peaks.end());
+            std::printf("peak memory %-16s median %6.1f MiB = %4.2f of that allowance  (goal <= 1.00)\n", name,
+                        peaks[peaks.size() / 2] / 1024.0, peaks[peaks.size() / 2] * 1024.0 / allowed);
+        }
+    }
     fs::remove_all(folder, ec);
     return 0;
 }
