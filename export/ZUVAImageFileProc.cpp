@@ -145,8 +145,14 @@ std::vector<std::string> CZUVAImageFileProc::DefaultModuleFolders()
     std::vector<std::string> folders;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && exe.is_absolute())
+    if (!ec && exe.is_absolute()) {
         folders.push_back(exe.parent_path().string());
+#ifdef ZUVA_MODULE_RELATIVE_DIR
+        // Installed under another prefix than the one configured (a package
+        // made from a build tree): the module folder beside the bin folder.
+        folders.push_back((exe.parent_path().parent_path() / ZUVA_MODULE_RELATIVE_DIR).lexically_normal().string());
+#endif
+    }
 #ifdef ZUVA_MODULE_DIR
     folders.push_back(ZUVA_MODULE_DIR);
 #endif

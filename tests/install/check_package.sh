@@ -33,6 +33,11 @@ for n in "${sizes[@]}"; do
   if [ -f "$icon" ] && [ "$(png_size "$icon")" != "${n}x${n}" ]; then fail "icon ${n}x${n} is $(png_size "$icon")"; fi
 done
 desktop-file-validate "$root/share/applications/zuva.desktop" || fail "the desktop entry does not validate"
+# Installed anywhere (here under a scratch root), the exporter finds its PNG
+# module beside its bin folder.
+design=$(dirname "$0")/../../examples/heart.csv
+"$root/bin/zuvaexport" --legend "$design" "$work/heart.png" >"$work/export.log" 2>&1 ||
+  fail "the installed zuvaexport cannot write a PNG: $(cat "$work/export.log")"
 
 # --- the Debian package ---
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1) ||
