@@ -39,6 +39,10 @@ constexpr int kMaxLinkHops = 40;
 // The lists of loaded modules, beside this copy's own.
 std::atomic<const ZUVATemporaryFiles *> g_ModuleLists[4];
 
+// A signal handler may only touch atomics that need no lock.
+static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<const ZUVATemporaryFiles *>::is_always_lock_free);
+
 [[noreturn]] void Fail(const std::string &path, const char *step, int err)
 {
     CZUVAFileException failure(path, std::string(step) + ": " + ZUVAFileErrorText(err));
