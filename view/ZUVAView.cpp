@@ -8,14 +8,18 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "export/ZUVADibAllocator.h"
 #include "palette/ZUVADlgColor.h"
 #include "view/ZUVADesignStateEvent.h"
 
 CZUVAView::CZUVAView(QWidget *parent) : QAbstractScrollArea(parent), m_Renderer(m_Data)
 {
     setFrameShape(QFrame::NoFrame);
-    // Beyond the canvas the window shows the plain window background.
+    // Beyond the canvas the window shows the plain window background, which
+    // paintEvent fills itself: a repainted cell is one copy, nothing more.
     viewport()->setBackgroundRole(QPalette::Window);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The position display follows the mouse without a button held.
     viewport()->setMouseTracking(true);
     // The right button picks a color; it never opens a menu here or in the main window.
@@ -84,6 +88,9 @@ void CZUVAView::RebuildCanvas()
     const QSize size = CZUVADesignRenderer::CanvasSizeFor(m_Data);
     if (m_Data.GetWidth() > 0 && m_Data.GetHeight() > 0 && !size.isEmpty()) {
         QImage canvas(size, QImage::Format_RGB32);
+        // The whole canvas is written at once: huge pages spare most of the page faults.
+        if (!canvas.isNull())
+            ZUVAAskHugePages(canvas.bits(), std::size_t(canvas.sizeInBytes()));
         if (canvas.isNull()) {
             emit CanvasUnavailable();
         } else {
@@ -134,19 +141,28 @@ void CZUVAView::InvalidateCanvasRect(const QRect &canvasRect)
 
 void CZUVAView::paintEvent(QPaintEvent *event)
 {
-    if (m_Canvas.isNull())
-        return;
-    // Copy the part of the canvas that lies under the area to repaint.
-    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QRect target = event->rect() & QRect(-scroll, m_Canvas.size());
-    if (target.isEmpty())
-        return;
+    // Copy the part of the canvas that lies under the area to repaint; the
+    // rest of it is window background.
     QPainter painter(viewport());
-    painter.drawImage(target.topLeft(), m_Canvas, target.translated(scroll));
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRect canvas = m_Canvas.isNull() ? QRect() : QRect(-scroll, m_Canvas.size());
+    const QRect target = event->rect() & canvas;
+    if (!target.isEmpty())
+        painter.drawImage(target.topLeft(), m_Canvas, target.translated(scroll));
+    const QRegion outside = QRegion(event->rect()) - QRegion(canvas);
+    for (const QRect &rect : outside)
+        painter.fillRect(rect, viewport()->palette().window());
 }
 
 void CZUVAView::PostDesignState(std::string path, int modified)
 {
+    // Every edit sets the flag again; a state already on its way need not be
+    // posted twice (the title would show the same).
+    if (m_nStateEventsPending > 0 && modified == m_nLastPostedModified && path == m_strLastPostedPath)
+        return;
+    m_strLastPostedPath = path;
+    m_nLastPostedModified = modified;
+    ++m_nStateEventsPending;
     QCoreApplication::postEvent(this, new CZUVADesignStateEvent(std::move(path), modified));
 }
 
@@ -169,6 +185,7 @@ bool CZUVAView::event(QEvent *event)
 {
     if (event->type() == CZUVADesignStateEvent::EventType()) {
         const auto *state = static_cast<CZUVADesignStateEvent *>(event);
+        --m_nStateEventsPending;
         OnDesignState(state->Path(), state->Modified());
         return true;
     }

@@ -156,5 +156,9 @@ private:
     // Kept for the run: the next picture number and the folder the export
     // dialog starts in.
     int m_nImageFileNo = 1;
+    // The design states posted and not yet handled, and the last one posted.
+    int m_nStateEventsPending = 0;
+    std::string m_strLastPostedPath;
+    int m_nLastPostedModified = -1;
     QString m_strImageFolder;
 };

@@ -35,6 +35,7 @@ void CZUVAView::PaintAt(int x, int y, std::uint8_t index, int record)
     // 255 (a current color a design file may set): ask the cell first.
     if (m_Data.GetPin(x, y) == index)
         return;
+    const bool couldUndo = m_Data.CanUndo(), couldRedo = m_Data.CanRedo();
     const std::uint8_t old = m_Data.SetPin(x, y, index, record);
     if (m_pPaletteWindow) {
         m_pPaletteWindow->UpdateCountLabel(index);
@@ -42,7 +43,8 @@ void CZUVAView::PaintAt(int x, int y, std::uint8_t index, int record)
     }
     QPainter painter(&m_Canvas);
     m_Renderer.DrawCell(painter, x, y, index);  // invalidates the cell's rectangle
-    emit CommandStatesChanged();
+    if (couldUndo != (m_Data.CanUndo() != 0) || couldRedo != (m_Data.CanRedo() != 0))
+        emit CommandStatesChanged();
 }
 
 void CZUVAView::RepaintCurrentColor()
