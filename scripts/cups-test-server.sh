@@ -59,7 +59,7 @@ fi
 
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
 [ -x "$cupsd" ] || skip "cupsd is not installed (scripts/setup.sh installs cups)"
-[ -x /usr/lib/cups/backend/cups-pdf ] || skip "the CUPS-PDF backend is not installed (printer-driver-cups-pdf)"
+[ -e /usr/lib/cups/backend/cups-pdf ] || skip "the CUPS-PDF backend is not installed (printer-driver-cups-pdf)"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -f "$ppd" ] || skip "the CUPS-PDF printer description $ppd is missing"
 command -v lpadmin >/dev/null || skip "lpadmin is not installed (cups-client)"
