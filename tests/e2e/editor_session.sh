@@ -16,21 +16,14 @@ printf '[ZUVA]\r\nPINX=32\r\nPINY=16\r\nPINWIDTH=12\r\nLEFT=300\r\nTOP=100\r\nRI
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME/Documents"
 
+export ZUVA_WAIT_FOR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/wait_for_window.sh"
 cat >"$work/drive.sh" <<'DRIVE'
 set -euo pipefail
 work=$1
 cd "$work"
 ./zuva >"$work/zuva.log" 2>&1 &
 pid=$!
-wait_for() {  # wait_for NAME: the id of a visible window whose name matches
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "no window named $1" >&2
-  return 1
-}
+. "$ZUVA_WAIT_FOR"
 main=$(wait_for '^ヌラモ - \(no title\)$')
 eval "$(xdotool getwindowgeometry --shell "$main")"
 # The view starts below the menu bar and the toolbar; cells are 13 px apart.

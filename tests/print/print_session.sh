@@ -43,19 +43,12 @@ printf '[ZUVA]\r\nPINX=16\r\nPINY=16\r\nPINWIDTH=12\r\n' >"$work/zuva.ini"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$HOME"
 
+export ZUVA_WAIT_FOR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/wait_for_window.sh"
 cat >"$work/drive.sh" <<'DRIVE'
 set -uo pipefail
 work=$1 printer=$2
 cd "$work"
-wait_for() {  # wait_for NAME: the id of a visible window whose name matches
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "no window named $1" >&2
-  return 1
-}
+. "$ZUVA_WAIT_FOR"
 # run NAME KEY ARGS...: starts zuva with ARGS, answers the window NAME with
 # KEY, and prints zuva's exit status.
 run() {
