@@ -1,0 +1,295 @@
+// zuvaimport end to end: the real program run as a user would, its design
+// file read back by the design core, and every bad input it must refuse.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ImportTestPictures.h"
+#include "design/ZUVAData.h"
+#include "tests/ZUVATestMain.h"
+
+using namespace importtest;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+    QString err;
+};
+
+struct ListLine {
+    QString code, name, hex;
+    int count;
+};
+
+// The shopping list: code, name, #rrggbb, count.
+QList<ListLine> ParseList(const QString &out)
+{
+    static const QRegularExpression line(R"(^(\S+)\s+(.*\S)\s+#([0-9a-f]{6})\s+(\d+)$)");
+    QList<ListLine> lines;
+    for (const QString &text : out.split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = line.match(text);
+        if (!m.hasMatch())
+            qFatal("not a shopping list line: %s", qPrintable(text));
+        lines.append({m.captured(1), m.captured(2), m.captured(3), m.captured(4).toInt()});
+    }
+    return lines;
+}
+
+QString Hex(COLORREF c)
+{
+    return QString::asprintf("%02x%02x%02x", ZUVAGetRValue(c), ZUVAGetGValue(c), ZUVAGetBValue(c));
+}
+
+}  // namespace
+
+class TestZuvaImport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_Dir;
+
+    QString Program() const { return QCoreApplication::applicationDirPath() + "/zuvaimport"; }
+    QString Path(const QString &name) const { return m_Dir.filePath(name); }
+
+    Run Import(const QStringList &args, const QString &standardOutput = {}) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(m_Dir.path());
+        if (!standardOutput.isEmpty())
+            process.setStandardOutputFile(standardOutput);
+        process.start(Program(), args);
+        Run run;
+        if (!process.waitForStarted(60000) || !process.waitForFinished(120000))
+            return run;
+        run.crashed = process.exitStatus() == QProcess::CrashExit;
+        run.exitCode = process.exitCode();
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    void Write(const QString &name, const QByteArray &content) const
+    {
+        if (!WriteAll(Path(name), content))
+            qFatal("cannot write %s", qPrintable(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFileInfo(Program()).isExecutable());
+        const QImage scene = PaintedScene(1600, 1200);
+        Write("scene.jpg", Encode(scene, "jpeg", 90));
+        Write("scene.png", Encode(scene.scaled(160, 120), "png"));
+        Write("tall.png", Encode(PaintedScene(10, 40), "png"));
+        const QByteArray png = Encode(PaintedScene(64, 48), "png");
+        Write("cut.png", png.left(png.size() / 2));
+        const QByteArray jpeg = Encode(PaintedScene(640, 480), "jpeg", 90);
+        Write("cut.jpg", jpeg.left(jpeg.size() / 2));
+        const QByteArray bmp = Encode(PaintedScene(64, 48), "bmp");
+        Write("cut.bmp", bmp.left(bmp.size() - 100));
+        const QByteArray gif = QByteArray::fromHex("47494638396101000100800000ffffff0000002c00000000010001000002024401003b");
+        Write("dot.gif", gif);
+        Write("cut.gif", gif.left(30));
+        Write("zero.png", WithPngSize(png, 0, 48));
+        Write("huge.png", WithPngSize(png, 30000, 30000));
+        Write("huge.jpg", WithJpegSize(jpeg, 30000, 30000));
+        Write("text.png", "this is not a picture\n");
+        Write("empty.png", "");
+        QVERIFY(QDir(m_Dir.path()).mkdir("folder.png"));
+        QCOMPARE(::mkfifo(qPrintable(Path("fifo.png")), 0600), 0);
+        Write("bad-rgb.csv", "A1,Red,255,0,0\nA2,Green,0,256,0\n");
+        Write("short-line.csv", "# code,name,red,green,blue\nA1,Red,255\n");
+        Write("same-code.csv", "A1,Red,255,0,0\nA2,Green,0,255,0\nA1,Blue,0,0,255\n");
+        Write("comments.csv", "# nothing but this\n\n");
+        QByteArray many;
+        for (int i = 0; i < 255; ++i)
+            many += QByteArray::number(i) + ",gray," + QByteArray::number(i) + ",0,0\n";
+        Write("255.csv", many);
+    }
+
+    // The painted scene as a photo becomes a design in Hama colors; the
+    // design file reads back with exactly the counts printed, which are
+    // the counts the editor's palette window shows for it.
+    void designReadsBackWithTheCountsPrinted_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("64 x 48 in Hama colors") << QStringList{"--palette", "hama", "--width", "64"} << "scene.jpg"
+                                                << QSize(64, 48);
+        QTest::newRow("dithered, Perler, by height") << QStringList{"--palette=perler", "--height=30", "--dither",
+                                                                    "floyd-steinberg"}
+                                                     << "scene.jpg" << QSize(40, 30);
+        QTest::newRow("8 of Artkal S") << QStringList{"--palette", "artkal-s", "--max-colors", "8"} << "scene.png"
+                                       << QSize(160, 120);
+        QTest::newRow("a new design's colors") << QStringList{} << "scene.png" << QSize(160, 120);
+        QTest::newRow("a GIF") << QStringList{"--palette", "nabbi"} << "dot.gif" << QSize(1, 1);
+    }
+    void designReadsBackWithTheCountsPrinted()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        const Run run = Import(options + QStringList{picture, "design.csv"});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+
+        CZUVAData design;
+        QVERIFY(design.ReadCsv(Path("design.csv").toStdString()));
+        QCOMPARE(QSize(design.GetWidth(), design.GetHeight()), size);
+        const QList<ListLine> list = ParseList(run.out);
+        QCOMPARE(list.size(), design.GetColorCount() - 1);
+        int total = 0;
+        for (int i = 1; i < design.GetColorCount(); ++i) {
+            const auto it = std::find_if(list.begin(), list.end(),
+                                         [&](const ListLine &l) { return l.hex == Hex(design.GetColor(std::uint8_t(i))); });
+            QVERIFY2(it != list.end(), qPrintable(Hex(design.GetColor(std::uint8_t(i)))));
+            QCOMPARE(it->count, design.GetPinCount(std::uint8_t(i)));
+            total += it->count;
+        }
+        QCOMPARE(total, size.width() * size.height());  // no transparency in these pictures
+        for (int i = 1; i < list.size(); ++i)
+            QVERIFY(list[i - 1].count >= list[i].count);
+        const int limit = options.indexOf("--max-colors");
+        if (limit >= 0)
+            QVERIFY(list.size() <= options[limit + 1].toInt());
+    }
+
+    // The brand's own codes and names, as the shop lists them.
+    void listNamesTheBrandsBeads()
+    {
+        Write("pure.png", Encode([] {
+            QImage image(3, 1, QImage::Format_RGB32);
+            image.setPixel(0, 0, qRgb(20, 19, 21));    // H18 Black
+            image.setPixel(1, 0, qRgb(20, 19, 21));
+            image.setPixel(2, 0, qRgb(229, 236, 241));  // H01 White
+            return image;
+        }(), "png"));
+        const Run run = Import({"--palette", "hama", "pure.png", "pure.csv"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QString("H18  Black  #141315      2\nH01  White  #e5ecf1      1\n"));
+    }
+
+    // Fully transparent parts stay empty and are not counted.
+    void transparencyLeavesCellsEmpty()
+    {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        for (int y = 2; y < 6; ++y)
+            for (int x = 2; x < 6; ++x)
+                image.setPixel(x, y, qRgba(255, 0, 0, 255));
+        image.setPixel(0, 0, qRgba(0, 0, 0, 128));  // half transparent black: gray over white
+        Write("sprite.png", Encode(image, "png"));
+        const Run run = Import({"sprite.png", "sprite.csv"});
+        QCOMPARE(run.exitCode, 0);
+        CZUVAData design;
+        QVERIFY(design.ReadCsv(Path("sprite.csv").toStdString()));
+        int empty = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                empty += design.GetPin(x, y) == 0;
+        QCOMPARE(empty, 64 - 16 - 1);
+        QCOMPARE(ParseList(run.out).first().count, 16);
+    }
+
+    // Every bad input: a clear message, status 1 (a file) or 2 (the
+    // arguments), no crash, and the design file that was there untouched,
+    // with nothing left beside it.
+    void badInput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QString out = "existing.csv";
+        auto row = [&](const char *name, const QStringList &args, int status, const char *message) {
+            QTest::newRow(name) << args << status << QString(message);
+        };
+        row("not a picture", {"text.png", out}, 1, "not a picture in a format that can be read");
+        row("empty file", {"empty.png", out}, 1, "the file is empty");
+        row("PNG cut short", {"cut.png", out}, 1, "damaged or cut short");
+        row("JPEG cut short", {"cut.jpg", out}, 1, "damaged or cut short");
+        row("BMP cut short", {"cut.bmp", out}, 1, "cut short");
+        row("GIF cut short", {"cut.gif", out}, 1, "cut short");
+        row("zero width", {"zero.png", out}, 1,
+            "cannot read picture 'zero.png': the picture is damaged or cut short: Unable to read image data "
+            "(libpng warning: Image width is zero in IHDR; libpng error: Invalid IHDR data)");
+        row("30000 x 30000 PNG", {"huge.png", out}, 1, "30000 x 30000 pixels, more than the 120 million");
+        row("30000 x 30000 JPEG", {"huge.jpg", out}, 1, "30000 x 30000 pixels, more than the 120 million");
+        row("no such picture", {"none.png", out}, 1, "No such file");
+        row("picture is a folder", {"folder.png", out}, 1, "is a folder");
+        row("picture is a FIFO", {"fifo.png", out}, 1, "not a regular file");
+        row("palette color out of range", {"--palette", "bad-rgb.csv", "scene.png", out}, 1,
+            "bad-rgb.csv': line 2: red, green and blue must be whole numbers from 0 to 255, not '0,256,0'");
+        row("palette line too short", {"--palette", "short-line.csv", "scene.png", out}, 1,
+            "line 2: expected code,name,red,green,blue but found 3 fields");
+        row("palette code twice", {"--palette", "same-code.csv", "scene.png", out}, 1,
+            "line 3: the code 'A1' is already on line 1");
+        row("palette of 255 colors", {"--palette", "255.csv", "scene.png", out}, 1, "line 255: more than 254 colors");
+        row("palette without colors", {"--palette", "comments.csv", "scene.png", out}, 1, "no colors in it");
+        row("no such palette file", {"--palette", "none.csv", "scene.png", out}, 1, "No such file");
+        row("no such brand", {"--palette", "hamma", "scene.png", out}, 1,
+            "the bundled palettes are hama, perler, artkal-s, nabbi, and default");
+        row("design folder missing", {"scene.png", "nowhere/x.csv"}, 1, "cannot write design file");
+        row("design is the picture", {"scene.png", "./scene.png"}, 2, "is the picture itself");
+        row("width 0", {"--width", "0", "scene.png", out}, 2, "--width must be a whole number from 1 to 256, not '0'");
+        row("width 257", {"--width=257", "scene.png", out}, 2, "--width must be a whole number from 1 to 256");
+        row("height not a number", {"--height", "64px", "scene.png", out}, 2, "--height must be a whole number");
+        row("height follows beyond 256", {"--width", "100", "tall.png", out}, 2,
+            "makes the design 100 x 400 pins for this 10 x 40 picture");
+        row("max colors 0", {"--max-colors", "0", "scene.png", out}, 2, "--max-colors must be a whole number from 1 to 254");
+        row("max colors 255", {"--max-colors", "255", "scene.png", out}, 2, "from 1 to 254");
+        row("unknown dithering", {"--dither", "ordered", "scene.png", out}, 2,
+            "--dither must be none or floyd-steinberg, not 'ordered'");
+        row("value missing", {"scene.png", out, "--palette"}, 2, "--palette needs a value");
+        row("unknown option", {"--colours", "8", "scene.png", out}, 2, "unknown option '--colours'");
+        row("no files", {}, 2, "no picture and design file given");
+        row("one file", {"scene.png"}, 2, "expected a picture and a design file to write");
+        row("three files", {"scene.png", out, "more.csv"}, 2, "expected a picture and a design file to write");
+    }
+    void badInput()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const QByteArray before = "16,16,1,17\r\r\n";
+        Write("existing.csv", before);
+        const QStringList entries = QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const Run run = Import(args);
+        QVERIFY(!run.crashed);
+        QCOMPARE(run.exitCode, status);
+        QVERIFY2(run.err.startsWith("zuvaimport: ") && run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(ReadAll(Path("existing.csv")), before);
+        QCOMPARE(QDir(m_Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    }
+
+    void helpAndPalettes()
+    {
+        const Run help = Import({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.startsWith("Usage: zuvaimport [options] PICTURE OUT.csv"));
+        const Run list = Import({"--list-palettes"});
+        QCOMPARE(list.exitCode, 0);
+        for (const char *brand : {"hama .* 80 colors", "perler .* 102 colors", "artkal-s .* 199 colors",
+                                  "nabbi .* 30 colors", "default .* 16 colors"})
+            QVERIFY2(list.out.contains(QRegularExpression(brand)), brand);
+    }
+
+    // A full disk behind standard output is reported, not passed over.
+    void fullStandardOutput()
+    {
+        const Run run = Import({"scene.png", "full.csv"}, "/dev/full");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("cannot write to standard output"), qPrintable(run.err));
+    }
+};
+
+ZUVA_REGISTER_TEST(TestZuvaImport)
+#include "TestZuvaImport.moc"

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of zuvaimport.
+#include <string>
+
+enum class ZUVADither { None, FloydSteinberg };
+
+struct ZUVAImportOptions {
+    enum class Mode { Import, ListPalettes, Help };
+    Mode mode = Mode::Import;
+    int width = 0;   // 0: not given
+    int height = 0;  // 0: not given
+    std::string palette;  // a bundled palette's name or a palette file; empty: a new design's colors
+    int maxColors = 0;    // 0: not given
+    ZUVADither dither = ZUVADither::None;
+    std::string picturePath;
+    std::string outputPath;
+};
+
+constexpr int kZUVAImportMaxSide = 256;    // the largest design
+constexpr int kZUVAImportMaxColors = 254;  // the most colors a palette file may hold
+
+extern const char kZUVAImportUsage[];
+
+// Fills options from the arguments; returns an empty text on success, else
+// what is wrong with them.
+std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImportOptions &options);

@@ -1,0 +1,10 @@
+#pragma once
+// Qt reads a BMP or GIF file that is cut short without a word, filling
+// what is missing with black; these checks find such a file from its own
+// structure.
+#include <string>
+#include <string_view>
+
+// What is missing from the file's content, for BMP ("bmp") and GIF ("gif")
+// pictures; an empty text when it is complete or of another format.
+std::string ZUVAFindMissingPictureData(std::string_view format, std::string_view content);

@@ -1,0 +1,176 @@
+// zuvaimport: turns a picture into a design file in the colors of a bead
+// brand and prints the beads to buy for it.
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cerrno>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "ZUVABeadPalette.h"
+#include "ZUVADesignSize.h"
+#include "ZUVAImportDesign.h"
+#include "ZUVAImportOptions.h"
+#include "ZUVAPictureReader.h"
+#include "ZUVAPictureToPins.h"
+#include "design/ZUVAData.h"
+#include "design/ZUVAFileException.h"
+#include "design/ZUVASafeFile.h"
+
+namespace {
+
+constexpr int kExitFailure = 1;  // a file could not be read or written
+constexpr int kExitUsage = 2;    // bad arguments
+
+// Each cell averages at least this many decoded pixels across and down, so
+// a JPEG decoded at a reduced size still mixes in linear light.
+constexpr int kPixelsPerCell = 2;
+
+void Complain(const std::string &message)
+{
+    std::fprintf(stderr, "zuvaimport: %s\n", message.c_str());
+}
+
+// Standard output may be a full disk: a batch tool must say so, not only fail.
+int FinishStandardOutput()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    Complain("cannot write to standard output: " + ZUVAFileErrorText(errno));
+    return kExitFailure;
+}
+
+bool IsSameFile(const std::string &a, const std::string &b)
+{
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// Where the bundled palettes are: beside the program as installed
+// (<prefix>/bin and <prefix>/share/zuva/palettes, also so in the build
+// tree), then where this build installs them.
+std::vector<std::string> PaletteFolders()
+{
+    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/zuva/palettes").toStdString(),
+            ZUVA_PALETTE_DIR};
+}
+
+int ListPalettes(const std::vector<std::string> &folders)
+{
+    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes) {
+        ZUVABeadPalette palette;
+        const std::string error = ZUVALoadBeadPalette(bundled.name, folders, palette);
+        if (!error.empty()) {
+            Complain(error);
+            return kExitFailure;
+        }
+        std::printf("%-9s %-18s %3zu colors\n", bundled.name, bundled.title, palette.size());
+    }
+    std::printf("%-9s %-18s %3zu colors\n", kZUVADefaultPaletteName, "a new design's", ZUVADefaultBeadPalette().size());
+    return FinishStandardOutput();
+}
+
+int Import(const ZUVAImportOptions &options, const std::vector<std::string> &folders)
+{
+    ZUVABeadPalette palette;
+    if (const std::string error = ZUVALoadBeadPalette(options.palette, folders, palette); !error.empty()) {
+        Complain(error);
+        return kExitFailure;
+    }
+
+    CZUVAPictureReader reader(options.picturePath);
+    if (!reader.Open()) {
+        Complain(reader.GetError());
+        return kExitFailure;
+    }
+    QSize size;
+    QImage picture;
+    if (reader.GetSize().isValid()) {
+        if (const std::string error = ZUVADesignSize(reader.GetSize(), options.width, options.height, size);
+            !error.empty()) {
+            Complain(error);
+            return kExitUsage;
+        }
+    }
+    if (!reader.Read(size * kPixelsPerCell, picture)) {
+        Complain(reader.GetError());
+        return kExitFailure;
+    }
+    if (!size.isValid()) {  // a format that tells its size only by decoding
+        if (const std::string error = ZUVADesignSize(picture.size(), options.width, options.height, size);
+            !error.empty()) {
+            Complain(error);
+            return kExitUsage;
+        }
+    }
+
+    const std::vector<int> pins =
+        ZUVAPictureToPins(picture, size.width(), size.height(), palette, options.maxColors, options.dither);
+    picture = QImage();
+
+    CZUVAData design;  // no settings file: nothing is read from or written to one
+    const std::vector<const ZUVABead *> beads = ZUVAFillDesign(design, size.width(), size.height(), pins, palette);
+    try {
+        design.WriteCsv(options.outputPath);
+    } catch (const CZUVAFileException &e) {
+        // The exception's text ends with the path, which the message names first.
+        std::string_view cause = e.what();
+        if (cause.ends_with(": " + e.GetPath()))
+            cause.remove_suffix(e.GetPath().size() + 2);
+        Complain("cannot write design file '" + options.outputPath + "': " + std::string(cause));
+        return kExitFailure;
+    }
+    std::fputs(ZUVAFormatShoppingList(ZUVAShoppingList(design, beads)).c_str(), stdout);
+    return FinishStandardOutput();
+}
+
+// Qt's own chatter is no business of a batch tool's user.
+void DropQtChatter(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "zuvaimport: %s\n", qPrintable(message));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    ZUVAInstallWriteSignalGuards();
+    ZUVAImportOptions options;
+    if (const std::string error = ZUVAParseImportOptions(argc, argv, options); !error.empty()) {
+        Complain(error);
+        std::fprintf(stderr, "Try 'zuvaimport --help'.\n");
+        return kExitUsage;
+    }
+    if (options.mode == ZUVAImportOptions::Mode::Help) {
+        std::fputs(kZUVAImportUsage, stdout);
+        return FinishStandardOutput();
+    }
+    // The design replaces its file: never the picture it is made from.
+    if (options.mode == ZUVAImportOptions::Mode::Import && IsSameFile(options.picturePath, options.outputPath)) {
+        Complain("the design file '" + options.outputPath + "' is the picture itself");
+        return kExitUsage;
+    }
+
+    qInstallMessageHandler(DropQtChatter);
+    // Qt sees only the program name, so none of our arguments is taken for one of its own.
+    int qtArgc = 1;
+    char programName[] = "zuvaimport";
+    char *qtArgv[] = {programName, nullptr};
+    QCoreApplication app(qtArgc, qtArgv);
+    const std::vector<std::string> folders = PaletteFolders();
+    try {
+        if (options.mode == ZUVAImportOptions::Mode::ListPalettes)
+            return ListPalettes(folders);
+        return Import(options, folders);
+    } catch (const std::bad_alloc &) {
+        Complain("not enough memory");
+    } catch (const std::exception &e) {
+        Complain(e.what());
+    }
+    return kExitFailure;
+}
