@@ -31,7 +31,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # what the programs need at run time without linking them: the Japanese font
 # the texts are drawn in and Qt's own Japanese translation.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, qt6-image-formats-plugins")
 
 set(ZUVA_PACKAGED_MODULE_DIR /usr/${CMAKE_INSTALL_LIBDIR}/zuva)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ZUVACPackChecks.cmake.in ${CMAKE_BINARY_DIR}/ZUVACPackChecks.cmake @ONLY)

@@ -12,7 +12,8 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The files a desktop and the programs look for, relative to the prefix.
-expected=(bin/zuvaexport "$libdir/zuva/libRUVUVUD.so" share/applications/zuva.desktop)
+expected=(bin/zuvaexport bin/zuvaimport share/zuva/palettes/hama.csv share/zuva/palettes/LICENSE "$libdir/zuva/libRUVUVUD.so"
+  share/applications/zuva.desktop)
 if [ "$has_zuva" = 1 ]; then expected+=(bin/zuva); fi
 for n in "${sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/zuva.png"); done
 
@@ -68,6 +69,7 @@ owner_of() {
 for p in libqt6core6 libqt6gui6 libqt6widgets6 libpng16-16; do needs "$p" "always"; done
 needs fonts-ipafont-gothic "the Japanese texts are drawn in IPA Gothic"
 needs qt6-translations-l10n "Qt's own buttons and dialogs in Japanese"
+needs qt6-image-formats-plugins "zuvaimport reads WebP and TIFF pictures"
 # Whatever library a packaged program or the module links directly must come
 # with a package it depends on.
 for f in bin/zuvaexport bin/zuva "$libdir/zuva/libRUVUVUD.so"; do
