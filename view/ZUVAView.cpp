@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "export/ZUVADibAllocator.h"
 #include "palette/ZUVADlgColor.h"
 #include "view/ZUVADesignStateEvent.h"
+#include "view/ZUVAZeroedCanvas.h"
 
 CZUVAView::CZUVAView(QWidget *parent) : QAbstractScrollArea(parent), m_Renderer(m_Data)
 {
@@ -87,10 +87,7 @@ void CZUVAView::RebuildCanvas()
     m_Renderer.SetCanvasSize(0, 0);
     const QSize size = CZUVADesignRenderer::CanvasSizeFor(m_Data);
     if (m_Data.GetWidth() > 0 && m_Data.GetHeight() > 0 && !size.isEmpty()) {
-        QImage canvas(size, QImage::Format_RGB32);
-        // The whole canvas is written at once: huge pages spare most of the page faults.
-        if (!canvas.isNull())
-            ZUVAAskHugePages(canvas.bits(), std::size_t(canvas.sizeInBytes()));
+        QImage canvas = ZUVANewZeroedCanvas(size.width(), size.height());
         if (canvas.isNull()) {
             emit CanvasUnavailable();
         } else {

@@ -24,6 +24,19 @@ QRgb ColorOf(const EditorFixture &f, std::uint8_t index)
     return zuvapalette::ToQColor(f.Data().GetColor(index)).rgb();
 }
 
+// The design drawn on a new black canvas of its own.
+QImage viewCanvasFreshlyDrawn(const CZUVAData &data)
+{
+    const QSize size = CZUVADesignRenderer::CanvasSizeFor(data);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    CZUVADesignRenderer renderer(data);
+    renderer.SetCanvasSize(std::uint32_t(size.width()), std::uint32_t(size.height()));
+    QPainter painter(&image);
+    renderer.DrawDesign(painter);
+    return image;
+}
+
 QString CountText(const EditorFixture &f, int index)
 {
     return f.view->GetPaletteWindow()->GetCountLabel(index)->text();
@@ -194,6 +207,27 @@ private slots:
         QCOMPARE(int(f.Data().GetPin(2, 2)), 255);
         QCOMPARE(f.Data().GetPinCount(255), 1);
         QCOMPARE(f.Data().GetPinCount(1), 0);
+    }
+
+    void rebuiltCanvasKeepsNothingOfTheLastOne()
+    {
+        // A thin pin with wide grid lines leaves pixels the design does not draw.
+        EditorFixture f("[ZUVA]\nPINWIDTH=1\nGRIDWIDTH=2\n");
+        constexpr QRgb kStale = 0xFFFF00FFu;
+        const_cast<QImage &>(f.view->GetCanvas()).fill(kStale);  // what the last canvas left in the memory
+        f.view->RebuildCanvas();
+        const QImage &canvas = f.view->GetCanvas();
+        QCOMPARE(canvas.size(), QSize(16 * 3 - 2, 16 * 3 - 2));
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                QVERIFY2(canvas.pixel(x, y) != kStale, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        // Zooming in and out again reuses the memory of a larger canvas.
+        f.Data().SetViewSizes(12, 1);
+        f.view->RebuildCanvas();
+        f.Data().SetViewSizes(8, 1);
+        f.view->RebuildCanvas();
+        QCOMPARE(f.view->GetCanvas().size(), QSize(16 * 9 - 1, 16 * 9 - 1));
+        QCOMPARE(f.view->GetCanvas(), viewCanvasFreshlyDrawn(f.Data()));
     }
 
     void zoomStopsAtItsLimits()
