@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <string_view>
 #include <vector>
+
+#include "tools/ZUVAToolSupport.h"
 
 const char kZUVAExportUsage[] =
     "Usage: zuvaexport [--legend] [--pin-size N] [--grid-width N] DESIGN.csv OUT.bmp|OUT.png\n"
@@ -20,21 +21,6 @@ const char kZUVAExportUsage[] =
     "                  (index 0, the empty cell, is not listed)\n";
 
 namespace {
-
-bool ParseInt(std::string_view text, int &value)
-{
-    const char *end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return !text.empty() && result.ec == std::errc() && result.ptr == end;
-}
-
-std::string ParseSize(std::string_view name, std::string_view text, int low, int high, int &value)
-{
-    if (!ParseInt(text, value) || value < low || value > high)
-        return std::string(name) + " must be a whole number from " + std::to_string(low) + " to " +
-               std::to_string(high) + ", not '" + std::string(text) + "'";
-    return {};
-}
 
 // 0 for .bmp, 1 for .png (any case), -1 for anything else.
 int FileTypeOf(const std::string &path)
@@ -88,8 +74,8 @@ std::string ZUVAParseExportOptions(int argc, const char *const *argv, ZUVAExport
                 return "unknown option '" + std::string(arg) + "'";
             }
             const std::string error =
-                pin ? ParseSize(name, value, kZUVAExportMinPinSize, kZUVAExportMaxPinSize, options.pinSize)
-                    : ParseSize(name, value, kZUVAExportMinGridWidth, kZUVAExportMaxGridWidth, options.gridWidth);
+                pin ? zuvatool::ParseRange(name, value, kZUVAExportMinPinSize, kZUVAExportMaxPinSize, options.pinSize)
+                    : zuvatool::ParseRange(name, value, kZUVAExportMinGridWidth, kZUVAExportMaxGridWidth, options.gridWidth);
             if (!error.empty())
                 return error;
         } else {

@@ -1,7 +1,5 @@
 // zuvaexport: renders a design file to BMP or PNG without a window, exactly
 // as the editor's export does, or lists the design's pin counts.
-#include <sys/stat.h>
-
 #include <QGuiApplication>
 #include <QImage>
 #include <cerrno>
@@ -14,6 +12,7 @@
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
+#include "tools/ZUVAToolSupport.h"
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
 
@@ -56,21 +55,13 @@ bool ReadDesign(CZUVAData &data, const std::string &path)
     return false;
 }
 
-// Whether the two paths name one file, however spelled or linked.
-bool IsSameFile(const std::string &a, const std::string &b)
-{
-    struct stat sa, sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
 // Standard output may be a full disk: a batch tool must say so, not only fail.
 int FinishStandardOutput()
 {
-    // After a failed write inside printf, errno still holds its cause.
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    const std::string error = zuvatool::StandardOutputError();
+    if (error.empty())
         return 0;
-    Complain("cannot write to standard output: " + ZUVAFileErrorText(errno));
+    Complain(error);
     return kExitFailure;
 }
 
@@ -140,7 +131,8 @@ int main(int argc, char **argv)
         return FinishStandardOutput();
     }
     // The output replaces its file: never the design it is made from.
-    if (options.mode == ZUVAExportOptions::Mode::Export && IsSameFile(options.designPath, options.outputPath)) {
+    if (options.mode == ZUVAExportOptions::Mode::Export &&
+        zuvatool::IsSameFile(options.designPath, options.outputPath)) {
         Complain("the output '" + options.outputPath + "' is the design file itself");
         return kExitUsage;
     }

@@ -1,8 +1,9 @@
 #include "ZUVAImportOptions.h"
 
-#include <charconv>
 #include <string_view>
 #include <vector>
+
+#include "tools/ZUVAToolSupport.h"
 
 const char kZUVAImportUsage[] =
     "Usage: zuvaimport [options] PICTURE OUT.csv\n"
@@ -33,21 +34,6 @@ const char kZUVAImportUsage[] =
     "Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.\n";
 
 namespace {
-
-bool ParseInt(std::string_view text, int &value)
-{
-    const char *end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return !text.empty() && result.ec == std::errc() && result.ptr == end;
-}
-
-std::string ParseRange(std::string_view name, std::string_view text, int low, int high, int &value)
-{
-    if (!ParseInt(text, value) || value < low || value > high)
-        return std::string(name) + " must be a whole number from " + std::to_string(low) + " to " +
-               std::to_string(high) + ", not '" + std::string(text) + "'";
-    return {};
-}
 
 // Options that take a value, as "--name value" or "--name=value".
 constexpr std::string_view kValueOptions[] = {"--width", "--height", "--palette", "--max-colors", "--dither"};
@@ -91,11 +77,11 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
         }
         std::string error;
         if (name == "--width") {
-            error = ParseRange(name, value, 1, kZUVAImportMaxSide, options.width);
+            error = zuvatool::ParseRange(name, value, 1, kZUVAImportMaxSide, options.width);
         } else if (name == "--height") {
-            error = ParseRange(name, value, 1, kZUVAImportMaxSide, options.height);
+            error = zuvatool::ParseRange(name, value, 1, kZUVAImportMaxSide, options.height);
         } else if (name == "--max-colors") {
-            error = ParseRange(name, value, 1, kZUVAImportMaxColors, options.maxColors);
+            error = zuvatool::ParseRange(name, value, 1, kZUVAImportMaxColors, options.maxColors);
         } else if (name == "--palette") {
             if (value.empty())
                 error = "--palette needs a palette name or file";

@@ -1,7 +1,5 @@
 // zuvaimport: turns a picture into a design file in the colors of a bead
 // brand and prints the beads to buy for it.
-#include <sys/stat.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
@@ -19,6 +17,7 @@
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
+#include "tools/ZUVAToolSupport.h"
 
 namespace {
 
@@ -37,17 +36,11 @@ void Complain(const std::string &message)
 // Standard output may be a full disk: a batch tool must say so, not only fail.
 int FinishStandardOutput()
 {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    const std::string error = zuvatool::StandardOutputError();
+    if (error.empty())
         return 0;
-    Complain("cannot write to standard output: " + ZUVAFileErrorText(errno));
+    Complain(error);
     return kExitFailure;
-}
-
-bool IsSameFile(const std::string &a, const std::string &b)
-{
-    struct stat sa, sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
 }
 
 // Where the bundled palettes are: beside the program as installed
@@ -151,7 +144,8 @@ int main(int argc, char **argv)
         return FinishStandardOutput();
     }
     // The design replaces its file: never the picture it is made from.
-    if (options.mode == ZUVAImportOptions::Mode::Import && IsSameFile(options.picturePath, options.outputPath)) {
+    if (options.mode == ZUVAImportOptions::Mode::Import &&
+        zuvatool::IsSameFile(options.picturePath, options.outputPath)) {
         Complain("the design file '" + options.outputPath + "' is the picture itself");
         return kExitUsage;
     }
