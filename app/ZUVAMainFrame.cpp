@@ -14,7 +14,6 @@
 #include "app/ZUVAAboutDlg.h"
 #include "app/ZUVAQtPrompts.h"
 #include "res/ZUVACommandTable.h"
-#include "app/ZUVAAppIcon.h"
 #include "res/ZUVAResources.h"
 #include "view/ZUVAView.h"
 
@@ -24,7 +23,6 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     ZUVAInitResources();
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(QString::fromUtf8(kZUVAAppTitle));
-    setWindowIcon(ZUVAAppIcon());
     // Files dropped on the window are refused, and the bars offer no menu of their own.
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);

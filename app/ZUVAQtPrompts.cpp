@@ -5,11 +5,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
 
 #include "app/ZUVADlgResize.h"
+#include "res/ZUVACommandTable.h"
+#include "view/ZUVADocumentsFolder.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ CZUVAQtPrompts::CZUVAQtPrompts(QWidget *parent) : m_pParent(parent) {}
 
 QString CZUVAQtPrompts::Title()
 {
-    return QStringLiteral("ヌラモ");
+    return QString::fromUtf8(kZUVAAppTitle);
 }
 
 QStringList CZUVAQtPrompts::NameFilters()
@@ -110,10 +111,7 @@ bool CZUVAQtPrompts::RunFileDialog(FileDialogKind kind, const std::string &initi
 
 std::string CZUVAQtPrompts::DocumentsFolder()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return PathFromQt(documents);
-    return PathFromQt(QDir::homePath());
+    return PathFromQt(ZUVADocumentsFolder());
 }
 
 bool CZUVAQtPrompts::FolderExists(const std::string &path)

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "palette/ZUVADlgColor.h"
+#include "res/ZUVACommandTable.h"
 #include "view/ZUVADesignStateEvent.h"
 #include "view/ZUVAZeroedCanvas.h"
 
@@ -165,7 +166,7 @@ void CZUVAView::PostDesignState(std::string path, int modified)
 
 QString CZUVAView::TitleFor(const std::string &path, int modified)
 {
-    const QString app = QStringLiteral("ヌラモ");
+    const QString app = QString::fromUtf8(kZUVAAppTitle);
     QString title = path.empty() ? app + QStringLiteral(" - (no title)")
                                  : app + QStringLiteral(" - ") + QFile::decodeName(QByteArray::fromStdString(path));
     if (modified != 0)

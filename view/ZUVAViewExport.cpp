@@ -1,33 +1,19 @@
 // The Image File Output command: the save dialog, the picture (the same one
 // zuvaexport makes), the file, and the message that tells how it went.
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 #include "export/ZUVADlgImageFile.h"
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
+#include "res/ZUVACommandTable.h"
+#include "view/ZUVADocumentsFolder.h"
 #include "view/ZUVAView.h"
-
-namespace {
-
-// Every export dialog starts in the documents folder, or the home folder
-// where there is none.
-QString ExportFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
-    return QDir::homePath();
-}
-
-}  // namespace
 
 int CZUVAView::ExportImage()
 {
     if (m_strImageFolder.isEmpty() || !QFileInfo(m_strImageFolder).isDir())
-        m_strImageFolder = ExportFolder();
+        m_strImageFolder = ZUVADocumentsFolder();  // every export dialog starts there
     const QString proposed = QString::asprintf("dimg%02d", m_nImageFileNo);
     // Made before the dialog: the PNG entry follows the module present now.
     CZUVAImageFileProc writer;
@@ -39,7 +25,7 @@ int CZUVAView::ExportImage()
     // Drawn strip by strip into the file's rows, exactly as zuvaexport draws it.
     const CZUVAExportPicture picture(m_Data, dialog.GetAddPinCount() != 0);
     const int result = writer.WriteImage(QFile::encodeName(path).toStdString(), dialog.GetFileType(), picture.Rows());
-    const QString title = QStringLiteral("ヌラモ");
+    const QString title = QString::fromUtf8(kZUVAAppTitle);
     if (result != 0) {
         QMessageBox::information(window(), title, QStringLiteral("%1 に出力しました。").arg(path));
         ++m_nImageFileNo;

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "res/ZUVACommandTable.h"
 #include "view/ZUVAOutputRender.h"
 #include "view/ZUVAPageMapping.h"
 #include "view/ZUVAView.h"
@@ -37,7 +38,7 @@ bool CZUVAQtPrintPrompts::RunPrintDialog(QPrinter &printer, int maxPage)
 
 void CZUVAQtPrintPrompts::ShowPrintError(const QString &message)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("ヌラモ"), message, QMessageBox::Ok, m_pParent);
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kZUVAAppTitle), message, QMessageBox::Ok, m_pParent);
     box.exec();
 }
 
