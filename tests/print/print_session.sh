@@ -57,8 +57,14 @@ run() {
   ./zuva "$@" >>"$work/zuva.log" 2>&1 &
   local pid=$!
   if id=$(wait_for "$name"); then
-    sleep 0.3
-    xdotool windowfocus --sync "$id" key "$key"
+    # A key sent while the dialog is still settling can be lost on a busy
+    # machine: send it again until the dialog is gone or zuva has ended.
+    for _ in $(seq 20); do
+      sleep 0.3
+      kill -0 "$pid" 2>/dev/null && xdotool getwindowname "$id" >/dev/null 2>&1 || break
+      xdotool windowfocus --sync "$id" key "$key" 2>/dev/null || true
+      sleep 0.7
+    done
   fi
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
