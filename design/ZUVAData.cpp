@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "design/ZUVADesignOwner.h"
 #include "design/ZUVASettings.h"
 
 const COLORREF kZUVADefaultPalette[17] = {
@@ -36,11 +35,6 @@ void CZUVAData::WriteSettingsOnExit()
     }
 }
 
-void CZUVAData::SetOwner(CZUVADesignOwner *owner)
-{
-    m_pOwner = owner;
-}
-
 void CZUVAData::SetSettingsPath(const std::string &path)
 {
     m_strSettingsPath = path;
@@ -49,10 +43,6 @@ void CZUVAData::SetSettingsPath(const std::string &path)
 void CZUVAData::SetModified(int flag)
 {
     m_nModified = flag;
-    // Every call notifies, changed or not; the owner gets its own copy of the
-    // path because it handles the notification later.
-    if (m_pOwner)
-        m_pOwner->PostDesignState(m_strPath, flag);
 }
 
 int CZUVAData::Reshape(int across, int down, int clear)

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "design/ZUVAChange.h"
 #include "design/ZUVATypes.h"
 
-class CZUVADesignOwner;
 class CZUVAUserPrompts;
 
 class CZUVAData {
@@ -29,7 +29,6 @@ public:
     CZUVAData &operator=(const CZUVAData &) = delete;
 
     // --- Wiring (set by whoever owns the design) ---
-    void SetOwner(CZUVADesignOwner *owner);
     // Settings file path; empty means "no settings file": defaults are read
     // and nothing is written.
     void SetSettingsPath(const std::string &path);
@@ -67,6 +66,23 @@ public:
     int CanZoomIn() const;
     int CanZoomOut() const;
 
+    // --- Edits: each call is one undo step (nothing when nothing changes) ---
+    // and marks the design modified when a cell changed; each answers what
+    // it changed. A single changed cell is recorded as one HR_PIN record,
+    // several as one HR_GROUP of them.
+    // Sets the listed cells; a later entry for the same cell wins.
+    // currentColor, when 0..255, also makes that the current color in the
+    // same step.
+    ZUVAChange ApplyEdit(const std::vector<ZUVACellChange> &cells, int currentColor = -1);
+    // One cell, as a click or each cell of a drag paints it.
+    ZUVAChange PaintCell(int x, int y, std::uint8_t index);
+    // A new current color, as a pick makes it (a different one only).
+    ZUVAChange PickColor(std::uint8_t index);
+    // Take back or bring back one step, whole; they record nothing and leave
+    // the modified flag alone.
+    ZUVAChange Undo();
+    ZUVAChange Redo();
+
     // --- Edit history ---
     void PushHistory(const HistoryRecord &record);
     void PopUndo(HistoryRecord *record);
@@ -101,8 +117,9 @@ public:
 
 private:
     void WriteSettingsOnExit();
+    void ApplyRecord(const HistoryRecord &record, bool undo, ZUVAChange &change);
+    bool InBoard(int x, int y) const { return x >= 0 && y >= 0 && x < m_nPinsAcross && y < m_nPinsDown; }
 
-    CZUVADesignOwner *m_pOwner = nullptr;
     CZUVAUserPrompts *m_pPrompts = nullptr;
     std::string m_strSettingsPath;
 

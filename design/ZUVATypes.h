@@ -16,12 +16,17 @@ constexpr COLORREF ZUVARgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 // Kinds of undoable edit.
 constexpr std::int32_t HR_PIN = 0;       // one cell changed
 constexpr std::int32_t HR_CURCOLOR = 1;  // the current color changed
+// Brackets the records of an edit that changes more than one thing (a fill,
+// a replace, a mirror): one such record below them and one above, each with
+// the number of records between the two in x, so the whole edit is undone
+// and redone as one step from either stack.
+constexpr std::int32_t HR_GROUP = 2;
 
 // One undoable edit; a plain value copied in and out of the history stacks.
 struct HistoryRecord {
     std::int32_t kind = HR_PIN;
     std::uint8_t before = 0;  // cell index (HR_PIN) or current color (HR_CURCOLOR) before the edit
     std::uint8_t after = 0;   // the same after the edit
-    std::int32_t x = 0;       // cell column for HR_PIN, 0 otherwise
+    std::int32_t x = 0;       // cell column for HR_PIN, records in the group for HR_GROUP, 0 otherwise
     std::int32_t y = 0;       // cell row for HR_PIN, 0 otherwise
 };

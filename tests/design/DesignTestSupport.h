@@ -9,14 +9,6 @@
 #include <vector>
 
 #include "design/ZUVAData.h"
-#include "design/ZUVADesignOwner.h"
-
-// An owner that keeps every notification it gets, in order.
-class RecordingOwner : public CZUVADesignOwner {
-public:
-    void PostDesignState(std::string path, int modified) override { posts.emplace_back(std::move(path), modified); }
-    std::vector<std::pair<std::string, int>> posts;
-};
 
 inline std::string ReadBytes(const QString &path)
 {

@@ -32,8 +32,6 @@ private slots:
         CZUVAData d;
         Parse(d, "2,2,9,3\r\n123456,abcdef,0000ff\r\n01,02\r\n02,02\r\n");
         d.SetPin(0, 0, 2, 1);
-        RecordingOwner owner;
-        d.SetOwner(&owner);
         d.ResetToNewDesign(32, 48);
         QCOMPARE(d.GetWidth(), 32);
         QCOMPARE(d.GetHeight(), 48);
@@ -54,8 +52,6 @@ private slots:
         QCOMPARE(d.CanUndo() + d.CanRedo(), 0);
         QVERIFY(d.GetPath().empty());
         QCOMPARE(d.IsModified(), 0);
-        QCOMPARE(owner.posts.size(), std::size_t(1));
-        QCOMPARE(owner.posts[0].second, 0);
     }
 
     void setPinCounts()
@@ -81,36 +77,21 @@ private slots:
     {
         CZUVAData d;
         d.ResetToNewDesign(4, 4);
-        RecordingOwner owner;
-        d.SetOwner(&owner);
         d.SetPin(0, 0, 3, 1);
-        QCOMPARE(owner.posts.size(), std::size_t(1));
         QCOMPARE(int(d.SetPin(0, 0, 3, 1)), 255);
-        QCOMPARE(owner.posts.size(), std::size_t(1));
         QCOMPARE(d.GetUndoDepth(), std::size_t(1));
         QCOMPARE(d.GetPinCount(3), 1);
     }
 
-    void recordedPinsNotifyOncePerChange()
+    void recordedPinsMarkTheDesign()
     {
         CZUVAData d;
         d.ResetToNewDesign(4, 4);
-        d.SetModified(0);  // before an owner: stored, nobody told
-        RecordingOwner owner;
-        d.SetOwner(&owner);
         for (int x = 0; x < 4; ++x)
             d.SetPin(x, 1, std::uint8_t(x + 1), 1);
-        QCOMPARE(owner.posts.size(), std::size_t(4));
-        for (const auto &post : owner.posts) {
-            QVERIFY(post.first.empty());
-            QCOMPARE(post.second, 1);
-        }
+        QCOMPARE(d.IsModified(), 1);
         QCOMPARE(d.GetUndoDepth(), std::size_t(4));
-        // Every SetModified notifies, also when the flag does not change.
-        d.SetModified(1);
         d.SetModified(0);
-        QCOMPARE(owner.posts.size(), std::size_t(6));
-        QCOMPARE(owner.posts.back().second, 0);
         QCOMPARE(d.IsModified(), 0);
     }
 

@@ -1,5 +1,5 @@
-// The edit history: two stacks of records, applied back the way the view
-// applies them (through SetPin and SetCurrentColor without recording).
+// The edit history: two stacks of records that the design applies back
+// itself, one step at a time.
 #include <QtTest>
 
 #include "DesignTestSupport.h"
@@ -7,27 +7,14 @@
 
 namespace {
 
-void Apply(CZUVAData &d, const HistoryRecord &r, bool undo)
-{
-    const std::uint8_t value = undo ? r.before : r.after;
-    if (r.kind == HR_PIN)
-        d.SetPin(r.x, r.y, value, 0);
-    else if (r.kind == HR_CURCOLOR)
-        d.SetCurrentColor(value, 0);
-}
-
 void Undo(CZUVAData &d)
 {
-    HistoryRecord r;
-    d.PopUndo(&r);
-    Apply(d, r, true);
+    d.Undo();
 }
 
 void Redo(CZUVAData &d)
 {
-    HistoryRecord r;
-    d.PopRedo(&r);
-    Apply(d, r, false);
+    d.Redo();
 }
 
 }  // namespace
