@@ -1,6 +1,6 @@
 #include "app/ZUVADialogFont.h"
 
-#include "palette/ZUVAPaletteLook.h"
+#include "render/ZUVAPaletteLook.h"
 
 QFont ZUVADialogFont()
 {

@@ -3,12 +3,13 @@
 #include <QComboBox>
 
 #include "app/ZUVADialogFont.h"
+#include "design/ZUVAData.h"
 #include "ui_ZUVADlgResize.h"
 
 namespace {
 
 constexpr int kSizeStep = 16;
-constexpr int kMaxSize = 256;
+constexpr int kMaxSize = CZUVAData::kMaxBoardSide;
 
 void FillSizes(QComboBox *list, std::uint16_t current)
 {

@@ -3,6 +3,7 @@
 #include "app/ZUVAMainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,10 @@
 
 #include "app/ZUVAAboutDlg.h"
 #include "app/ZUVAQtPrompts.h"
+#include "design/ZUVADrawing.h"
+#include "doc/ZUVADocument.h"
+#include "palette/ZUVADlgColor.h"
+#include "palette/ZUVADlgReplaceColor.h"
 #include "res/ZUVACommandTable.h"
 #include "res/ZUVAResources.h"
 #include "view/ZUVAView.h"
@@ -28,15 +33,18 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     setContextMenuPolicy(Qt::NoContextMenu);
     PreCreateWindow();
 
-    m_pView = new CZUVAView(this);
+    m_pDocument = new CZUVADocument(this);
+    m_pView = new CZUVAView(m_pDocument, this);
     m_pView->setObjectName(QStringLiteral("DesignView"));
     setCentralWidget(m_pView);
     if (prompts == nullptr) {
         m_pOwnPrompts = std::make_unique<CZUVAQtPrompts>(this);
         prompts = m_pOwnPrompts.get();
     }
-    m_pView->GetData().SetPrompts(prompts);
-    m_pView->GetData().SetSettingsPath(m_strSettingsPath);
+    m_pDocument->Data().SetPrompts(prompts);
+    m_pDocument->Data().SetSettingsPath(m_strSettingsPath);
+    connect(m_pDocument, &CZUVADocument::StateChanged, this, [this] { setWindowTitle(m_pDocument->Title()); });
+    connect(m_pView, &CZUVAView::DesignShown, this, &CMainFrame::ShowDesign);
 
     CreateActions();
     CreateMenus();
@@ -53,10 +61,13 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
 
 CMainFrame::~CMainFrame()
 {
-    // The view (and with it the design, which writes its settings) goes
-    // before the prompts it talks through.
+    // The windows that show the design go first, then the design (which
+    // writes its settings), all before the prompts it talks through.
+    delete m_pPaletteWindow.data();
     delete m_pView;
     m_pView = nullptr;
+    delete m_pDocument;
+    m_pDocument = nullptr;
 }
 
 void CMainFrame::CreateActions()
@@ -79,11 +90,17 @@ void CMainFrame::CreateActions()
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         m_Actions.insert(id, action);
     }
+    // The drawing tools are one group: choosing one unchecks the others.
+    auto *tools = new QActionGroup(this);
+    tools->setExclusive(true);
+    for (auto it = m_Actions.cbegin(); it != m_Actions.cend(); ++it)
+        if (ZUVAIsDrawingToolCommand(it.key()))
+            tools->addAction(it.value());
 }
 
 void CMainFrame::CreateMenus()
 {
-    for (ZUVAMenu menuId : {ZUVAMenu::File, ZUVAMenu::Edit, ZUVAMenu::View, ZUVAMenu::Help}) {
+    for (ZUVAMenu menuId : {ZUVAMenu::File, ZUVAMenu::Edit, ZUVAMenu::View, ZUVAMenu::Tools, ZUVAMenu::Help}) {
         QMenu *menu = menuBar()->addMenu(QString::fromUtf8(ZUVAMenuTitle(menuId)));
         // Check marks and gray items are right whenever a menu opens.
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
@@ -105,7 +122,7 @@ void CMainFrame::CreateToolBar()
     m_pToolBar->setFloatable(false);
     m_pToolBar->setIconSize(QSize(16, 15));
     m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (int button = 1; button <= 8; ++button) {
+    for (int button = 1; button <= ZUVAToolbarButtonCount(); ++button) {
         for (const ZUVACommand &command : ZUVACommands()) {
             if (command.toolbarButton != button)
                 continue;
@@ -154,7 +171,10 @@ void CMainFrame::OnCommand(int id)
         m_pView->OnCommand(id);
         break;
     case ZUVACommandTarget::Frame:
-        ToggleBar(id == ID_VIEW_TOOLBAR ? static_cast<QWidget *>(m_pToolBar) : statusBar());
+        if (id == ID_TOOL_REPLACE_COLOR)
+            OnReplaceColor();
+        else
+            ToggleBar(id == ID_VIEW_TOOLBAR ? static_cast<QWidget *>(m_pToolBar) : statusBar());
         break;
     case ZUVACommandTarget::App:
         if (id == ID_APP_ABOUT)
@@ -180,9 +200,20 @@ void CMainFrame::UpdateCommandStates()
             action->setChecked(!m_pToolBar->isHidden());
         else if (id == ID_VIEW_STATUS_BAR)
             action->setChecked(!statusBar()->isHidden());
-        else if (m_pView->HandlesCommand(id))
+        else if (m_pView->HandlesCommand(id)) {
             action->setEnabled(m_pView->IsCommandEnabled(id));
+            if (action->isCheckable())
+                action->setChecked(m_pView->IsCommandChecked(id));
+        }
     }
+}
+
+void CMainFrame::OnReplaceColor()
+{
+    CZUVADlgReplaceColor dialog(m_pDocument->Data(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_pDocument->ApplyEdit(ZUVAReplaceColor(m_pDocument->Data(), dialog.GetFrom(), dialog.GetTo()));
 }
 
 void CMainFrame::OnAppAbout()

@@ -1,14 +1,19 @@
 #pragma once
 // CMainFrame: the program's one top-level window: the menus, keys, toolbar
 // and status bar built from the command table, and the design view filling
-// the rest. It opens at the rectangle kept in the settings file, stores that
-// rectangle when it goes, and closes only when the design may be discarded.
+// the rest. It owns the document and the palette window beside it. It opens
+// at the rectangle kept in the settings file, stores that rectangle when it
+// goes, and closes only when the design may be discarded.
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <memory>
 #include <string>
 
+#include "palette/ZUVADlgColor.h"
+
+class CZUVADocument;
 class CZUVAView;
 class CZUVAQtPrompts;
 class CZUVAUserPrompts;
@@ -25,6 +30,8 @@ public:
     ~CMainFrame() override;
 
     CZUVAView *GetView() const { return m_pView; }
+    CZUVADocument *GetDocument() const { return m_pDocument; }
+    CZUVADlgColor *GetPaletteWindow() const { return m_pPaletteWindow; }
     QAction *GetAction(int id) const { return m_Actions.value(id); }
     QToolBar *GetToolBar() const { return m_pToolBar; }
 
@@ -56,11 +63,18 @@ private:
     void CreateStatusBar();
     void ToggleBar(QWidget *bar);
     void OnAppAbout();
+    void OnReplaceColor();
+    // A new palette window (its right edge on this window's left edge, tops
+    // level), then the canvas.
+    void ShowDesign();
+    void RecreatePaletteWindow();
     void FitOuterSizeOnce();
 
     std::string m_strSettingsPath;
     std::unique_ptr<CZUVAQtPrompts> m_pOwnPrompts;
+    CZUVADocument *m_pDocument = nullptr;
     CZUVAView *m_pView = nullptr;
+    QPointer<CZUVADlgColor> m_pPaletteWindow;
     QToolBar *m_pToolBar = nullptr;
     QHash<int, QAction *> m_Actions;
     // The outer size read from the settings file, applied once the window

@@ -5,7 +5,7 @@
 
 #include "app/ZUVACommandLine.h"
 #include "app/ZUVAMainFrame.h"
-#include "res/ZUVACommandIds.h"
+#include "commands/ZUVACommandIds.h"
 #include "view/ZUVAView.h"
 
 int ZUVARunPrintCommand(CMainFrame &frame, const ZUVACommandLine &commandLine)
@@ -19,9 +19,9 @@ int ZUVARunPrintCommand(CMainFrame &frame, const ZUVACommandLine &commandLine)
     if (view->OpenDesignFile(path) == 0)
         return 1;
     if (commandLine.command == ZUVAShellCommand::PrintTo)
-        view->SetDirectPrinter(commandLine.printerName);  // the driver and port name nothing here
+        view->Printer().SetDirectPrinter(commandLine.printerName);  // the driver and port name nothing here
     else
-        view->SetDirectPrinterToDefault();
+        view->Printer().SetDirectPrinterToDefault();
     frame.OnCommand(ID_FILE_PRINT_DIRECT);
-    return view->GetLastPrintResult() != 0 ? 0 : 1;
+    return view->Printer().GetLastPrintResult() != 0 ? 0 : 1;
 }

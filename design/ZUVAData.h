@@ -22,6 +22,7 @@ public:
     static constexpr int kMaxPaletteCount = 254;
     static constexpr int kMinPinSize = 8;   // zoom limits
     static constexpr int kMaxPinSize = 20;
+    static constexpr int kMaxBoardSide = 256;  // pins across or down
 
     CZUVAData();
     virtual ~CZUVAData();  // writes PINX, PINY and PINWIDTH to the settings file
@@ -57,6 +58,8 @@ public:
     int GetHeight() const { return m_nPinsDown; }
     int GetPinSize() const { return m_nPinSize; }
     int GetGridWidth() const { return m_nGridWidth; }
+    // From one cell's left edge to the next one's: a pin and a grid line.
+    int GetCellPitch() const { return m_nPinSize + m_nGridWidth; }
     // Sets the pin size and grid width directly (the exporter's options, tests).
     // The caller keeps them in the ranges the settings file accepts.
     void SetViewSizes(int pinSize, int gridWidth);

@@ -201,8 +201,8 @@ CsvHeader ReadHeader(const char *begin, const char *end)
 {
     FieldReader fields(begin, end);
     CsvHeader header;
-    header.across = InRangeOrZero(fields.Next(10), 0, 256);
-    header.down = InRangeOrZero(fields.Next(10), 0, 256);
+    header.across = InRangeOrZero(fields.Next(10), 0, CZUVAData::kMaxBoardSide);
+    header.down = InRangeOrZero(fields.Next(10), 0, CZUVAData::kMaxBoardSide);
     header.currentColor = static_cast<std::uint8_t>(InRangeOrZero(fields.Next(10), 0, 255));
     header.colorCount = static_cast<std::uint8_t>(InRangeOrZero(fields.Next(10), 0, CZUVAData::kMaxPaletteCount));
     return header;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
 
@@ -268,7 +269,7 @@ ZUVADesignSettings ZUVADesignSettingsFromText(std::string_view text)
     ZUVADesignSettings s;
     const int across = ZUVAProfileIntFromText(text, kSection, "PINX", 16) & 0xFFFF;
     const int down = ZUVAProfileIntFromText(text, kSection, "PINY", 16) & 0xFFFF;
-    if (across >= 1 && across <= 256 && down >= 1 && down <= 256) {
+    if (across >= 1 && across <= CZUVAData::kMaxBoardSide && down >= 1 && down <= CZUVAData::kMaxBoardSide) {
         s.pinsAcross = across;
         s.pinsDown = down;
     }

@@ -4,10 +4,7 @@
 #include <algorithm>
 
 #include "design/ZUVAData.h"
-
-namespace {
-constexpr int kLegendHeight = 180;
-}
+#include "render/ZUVAGeometry.h"
 
 CZUVAExportPicture::CZUVAExportPicture(const CZUVAData &data, bool withLegend)
     : m_Renderer(data), m_Canvas(CZUVADesignRenderer::CanvasSizeFor(data)), m_bLegend(withLegend)
@@ -19,7 +16,7 @@ CZUVAExportPicture::CZUVAExportPicture(const CZUVAData &data, bool withLegend)
         // One untouched row between the design and the legend strip; a strip
         // that needs more room than the design widens the picture rather
         // than losing entries at the right edge.
-        m_Size.rheight() += kLegendHeight;
+        m_Size.rheight() += kZUVALegendStripHeight;
         m_Size.setWidth(std::max(m_Size.width(), CZUVADesignRenderer::LegendWidthFor(data.GetColorCount())));
     }
     m_Renderer.SetCanvasSize(static_cast<std::uint32_t>(m_Canvas.width()),
@@ -37,7 +34,7 @@ void CZUVAExportPicture::DrawRows(QImage &strip, int top) const
     if (m_bLegend && bottom > legendTop) {
         QPainter painter(&strip);
         painter.translate(0, -top);
-        m_Renderer.DrawLegend(painter, QRect(0, legendTop, m_Size.width(), kLegendHeight));
+        m_Renderer.DrawLegend(painter, QRect(0, legendTop, m_Size.width(), kZUVALegendStripHeight));
     }
 }
 

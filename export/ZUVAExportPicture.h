@@ -10,7 +10,7 @@
 #include <QSize>
 
 #include "export/ZUVAImageFileProc.h"
-#include "view/ZUVADesignRenderer.h"
+#include "render/ZUVADesignRenderer.h"
 
 class CZUVAData;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "export/ZUVADibAllocator.h"
+#include "render/ZUVADibAllocator.h"
 
 #include <QSize>
 #include <functional>

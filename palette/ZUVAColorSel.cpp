@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "palette/ZUVAColorSelectEvent.h"
-#include "palette/ZUVAPaletteLook.h"
-#include "palette/ZUVAPinFigure.h"
+#include "render/ZUVAPaletteLook.h"
+#include "render/ZUVAPinFigure.h"
 
 CZUVAColorSel::CZUVAColorSel(QWidget *parent) : QWidget(parent)
 {

@@ -9,32 +9,40 @@
 #include <algorithm>
 
 #include "design/ZUVAData.h"
+#include "doc/ZUVADocument.h"
 #include "palette/ZUVAColorSel.h"
 #include "palette/ZUVAColorSelectEvent.h"
-#include "palette/ZUVAPaletteLook.h"
+#include "render/ZUVAGeometry.h"
+#include "render/ZUVAPaletteLook.h"
 
 namespace {
 
 // Swatches are 30 x 15, one row every 20 pixels; the count label sits to the
 // right of its swatch. Eight colors fill the first column, the rest run down
 // the second.
-constexpr QRect kFirstSwatch(10, 55, 30, 15);
+constexpr QRect kFirstSwatch(QPoint(10, 55), kZUVASwatchSize);
 constexpr QPoint kSecondColumn(80, 55);
-constexpr int kRowStep = 20;
+constexpr int kRowStep = kZUVASwatchRowStep;
 constexpr int kFirstIndexOfColumn2 = 9;
 constexpr QRect kPositionRect(60, 15, 60, 25);
 constexpr int kBottomMargin = 10;  // below the lowest swatch when scrolled to the end
 
 QRect CountLabelRect(const QRect &swatch)
 {
-    return QRect(swatch.left() + 30, swatch.top(), 30, 15);
+    return QRect(swatch.left() + swatch.width(), swatch.top(), kZUVACountWidth, swatch.height());
 }
 
 }  // namespace
 
-CZUVADlgColor::CZUVADlgColor(QWidget *parent, CZUVAData *data)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_pParent(parent), m_pData(data)
+CZUVADlgColor::CZUVADlgColor(QWidget *parent, CZUVADocument *document)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_pParent(parent),
+      m_pDocument(document), m_pData(document != nullptr ? &document->Data() : nullptr)
 {
+    if (document == nullptr)
+        return;
+    connect(document, &CZUVADocument::CountsChanged, this, &CZUVADlgColor::QueueCountLabels);
+    connect(document, &CZUVADocument::BoardReshaped, this, &CZUVADlgColor::QueueAllCounts);
+    connect(document, &CZUVADocument::CurrentColorChanged, this, [this] { update(PreviewRect()); });
 }
 
 CZUVADlgColor::~CZUVADlgColor() = default;
@@ -148,12 +156,41 @@ void CZUVADlgColor::ShowPosition(int x, int y)
 
 int CZUVADlgColor::OnColorSelect(std::uint8_t index)
 {
-    if (index < m_pData->GetColorCount() && index != m_pData->GetCurrentColor()) {
-        m_pData->SetCurrentColor(index, 1);
-        update(PreviewRect());
-        emit CurrentColorPicked();
-    }
+    // The document records the pick and tells everyone, this window's preview included.
+    if (index < m_pData->GetColorCount())
+        m_pDocument->PickColor(index);
     return 1;
+}
+
+void CZUVADlgColor::QueueCountLabels(const std::bitset<256> &indices)
+{
+    m_PendingCounts |= indices;
+    ScheduleRefresh();
+}
+
+void CZUVADlgColor::QueueAllCounts()
+{
+    m_PendingCounts.set();
+    ScheduleRefresh();
+}
+
+void CZUVADlgColor::ScheduleRefresh()
+{
+    if (m_bRefreshScheduled)
+        return;
+    m_bRefreshScheduled = true;
+    QMetaObject::invokeMethod(this, &CZUVADlgColor::RefreshQueued, Qt::QueuedConnection);
+}
+
+void CZUVADlgColor::RefreshQueued()
+{
+    m_bRefreshScheduled = false;
+    if (!m_bCreated || m_PendingCounts.none())
+        return;
+    for (int i = 1; i < m_pData->GetColorCount(); ++i)
+        if (m_PendingCounts.test(std::size_t(i)))
+            UpdateCountLabel(static_cast<std::uint8_t>(i));
+    m_PendingCounts.reset();
 }
 
 bool CZUVADlgColor::event(QEvent *event)

@@ -2,14 +2,19 @@
 // CZUVADlgColor: the palette window ("色指定"). One swatch with its pin count
 // per color index, a swatch for index 0 that clears cells, a preview of the
 // current color and the cell coordinates under the cursor. It reads the
-// palette once, when it is created; a new palette means a new window.
+// palette once, when it is created; a new palette means a new window. It
+// follows the document: the labels that changed are set again at most once
+// per pass of the event loop, however many cells a fill or the cells of a
+// drag that arrive together changed.
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 class CZUVAColorSel;
 class CZUVAData;
+class CZUVADocument;
 class QLabel;
 class QScrollArea;
 
@@ -25,7 +30,7 @@ public:
     static constexpr int kClientHeight = 240;
     static constexpr int kSwatchAreaTop = 55;
 
-    CZUVADlgColor(QWidget *parent, CZUVAData *data);
+    CZUVADlgColor(QWidget *parent, CZUVADocument *document);
     ~CZUVADlgColor() override;
 
     // Builds the hidden window and its controls from the palette, the counts
@@ -50,11 +55,11 @@ public:
     // Where the preview of the current color is painted (client coordinates).
     static QRect PreviewRect() { return QRect(10, 10, 35, 35); }
 
-signals:
-    // A click on a swatch made its color the current one (an undoable edit).
-    void CurrentColorPicked();
-
 public slots:
+    // Marks labels to be set again when the event loop next comes round.
+    void QueueCountLabels(const std::bitset<256> &indices);
+    void QueueAllCounts();
+
     // Enter and Esc never close the palette window.
     void accept() override {}
     void reject() override {}
@@ -68,12 +73,18 @@ protected:
 private:
     void OnInitDialog();
     int OnColorSelect(std::uint8_t index);
+    void ScheduleRefresh();
+    void RefreshQueued();
 
     QPointer<QWidget> m_pParent;
-    CZUVAData *m_pData;  // not owned
+    CZUVADocument *m_pDocument;  // not owned
+    CZUVAData *m_pData;          // the document's
     std::array<CZUVAColorSel *, kEntries> m_ColorSel{};
     std::array<QLabel *, kEntries> m_Count{};
     QLabel *m_pPosition = nullptr;
     QScrollArea *m_pSwatchArea = nullptr;
     bool m_bCreated = false;
+    // What is waiting to be shown.
+    std::bitset<256> m_PendingCounts;
+    bool m_bRefreshScheduled = false;
 };

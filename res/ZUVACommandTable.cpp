@@ -1,5 +1,6 @@
 #include "res/ZUVACommandTable.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -9,7 +10,7 @@ using M = ZUVAMenu;
 
 // Ctrl+N, Ctrl+O and Ctrl+S carry out New, Open and Save of the design, the
 // commands their menu items show them beside.
-constexpr std::array<ZUVACommand, 15> kCommands{{
+constexpr std::array<ZUVACommand, 22> kCommands{{
     {ID_DESIGN_NEW, "ID_DESIGN_NEW", M::File, "新規作成(&N)...\tCtrl+N", false, "Ctrl+N",
      "新規デザインを作成する", "新規", 1, ":/toolbar/design_new.xpm", T::View, false},
     {ID_DESIGN_OPEN, "ID_DESIGN_OPEN", M::File, "開く(&O)...\tCtrl+O", false, "Ctrl+O", "既存のデザインを開く",
@@ -36,6 +37,23 @@ constexpr std::array<ZUVACommand, 15> kCommands{{
      "ツール バーの表示切り替え", 0, nullptr, T::Frame, true},
     {ID_VIEW_STATUS_BAR, "ID_VIEW_STATUS_BAR", M::View, "ステータス バー(&S)", false, nullptr,
      "ステータス バーの 表示/非表示", "ステータス バーの表示切り替え", 0, nullptr, T::Frame, true},
+    // The Tools menu, after the documented menus' commands; its buttons
+    // follow the documented eight.
+    {ID_TOOL_PEN, "ID_TOOL_PEN", M::Tools, "ペン(&P)\tP", false, "P", "セルを 1 つずつ現在の色で塗る", "ペン", 9,
+     ":/toolbar/tool_pen.xpm", T::View, true},
+    {ID_TOOL_FILL, "ID_TOOL_FILL", M::Tools, "塗りつぶし(&F)\tF", false, "F",
+     "同じ色でつながった範囲を現在の色で塗りつぶす", "塗りつぶし", 10, ":/toolbar/tool_fill.xpm", T::View, true},
+    {ID_TOOL_LINE, "ID_TOOL_LINE", M::Tools, "直線(&L)\tL", false, "L", "ドラッグした 2 点を結ぶ直線を描く", "直線",
+     11, ":/toolbar/tool_line.xpm", T::View, true},
+    {ID_TOOL_RECTANGLE, "ID_TOOL_RECTANGLE", M::Tools, "四角形(&R)\tR", false, "R",
+     "ドラッグした 2 点を角とする四角形を描く", "四角形", 12, ":/toolbar/tool_rectangle.xpm", T::View, true},
+    {ID_TOOL_REPLACE_COLOR, "ID_TOOL_REPLACE_COLOR", M::Tools, "色の置き換え(&C)...", true, nullptr,
+     "デザイン中の 1 つの色をすべて別の色に置き換える", "色の置き換え", 13, ":/toolbar/tool_replace.xpm", T::Frame,
+     false},
+    {ID_TOOL_MIRROR_H, "ID_TOOL_MIRROR_H", M::Tools, "左右反転(&H)", false, nullptr, "デザイン全体を左右に反転する",
+     "左右反転", 14, ":/toolbar/tool_mirror_h.xpm", T::View, false},
+    {ID_TOOL_MIRROR_V, "ID_TOOL_MIRROR_V", M::Tools, "上下反転(&V)", false, nullptr, "デザイン全体を上下に反転する",
+     "上下反転", 15, ":/toolbar/tool_mirror_v.xpm", T::View, false},
     {ID_APP_ABOUT, "ID_APP_ABOUT", M::Help, "バージョン情報(&A)...", false, nullptr, "バージョン情報を表示する",
      "バージョン情報", 0, nullptr, T::App, false},
     // Sent only by the print switches of the command line: no menu item, key or button.
@@ -67,6 +85,8 @@ const char *ZUVAMenuTitle(ZUVAMenu menu)
         return "編集(&E)";
     case ZUVAMenu::View:
         return "表示(&V)";
+    case ZUVAMenu::Tools:
+        return "ツール(&T)";
     case ZUVAMenu::Help:
         return "ヘルプ(&H)";
     }
@@ -75,5 +95,18 @@ const char *ZUVAMenuTitle(ZUVAMenu menu)
 
 bool ZUVAToolbarSeparatorBefore(int button)
 {
-    return button == 5 || button == 7;
+    return button == 5 || button == 7 || button == 9 || button == 13;
+}
+
+int ZUVAToolbarButtonCount()
+{
+    int count = 0;
+    for (const ZUVACommand &command : kCommands)
+        count = std::max(count, command.toolbarButton);
+    return count;
+}
+
+bool ZUVAIsDrawingToolCommand(int id)
+{
+    return id == ID_TOOL_PEN || id == ID_TOOL_FILL || id == ID_TOOL_LINE || id == ID_TOOL_RECTANGLE;
 }

@@ -4,13 +4,14 @@
 // builds its menus, keys, toolbar and prompts from this table alone.
 #include <span>
 
-#include "res/ZUVACommandIds.h"
+#include "commands/ZUVAAppTitle.h"
+#include "commands/ZUVACommandIds.h"
 
 // Who carries a command out.
 enum class ZUVACommandTarget { View, Frame, App };
 
 // The menu bar's popups, left to right.
-enum class ZUVAMenu { File, Edit, View, Help };
+enum class ZUVAMenu { File, Edit, View, Tools, Help };
 
 struct ZUVACommand {
     ZUVACommandId id;
@@ -21,7 +22,7 @@ struct ZUVACommand {
     const char *key;            // QKeySequence text, or nullptr
     const char *prompt;         // the status-bar prompt while the item is highlighted
     const char *tooltip;        // the toolbar button's tooltip, or nullptr
-    int toolbarButton;          // 1..8 from the left, 0 when not on the toolbar
+    int toolbarButton;          // 1.. from the left, 0 when not on the toolbar
     const char *toolbarImage;   // resource path of the button's 16 x 15 image
     ZUVACommandTarget target;
     bool checkable;             // the item carries a check mark
@@ -36,8 +37,10 @@ const char *ZUVAMenuTitle(ZUVAMenu menu);
 
 // The toolbar has a separator in front of these buttons.
 bool ZUVAToolbarSeparatorBefore(int button);
+// The number of toolbar buttons.
+int ZUVAToolbarButtonCount();
+// The drawing tools: one of them is always the checked one.
+bool ZUVAIsDrawingToolCommand(int id);
 
 // The status bar's text when no menu item is highlighted: one ideographic space.
 inline constexpr const char kZUVAIdleMessage[] = "\u3000";
-// The application's title: the caption of the main window and of every message box.
-inline constexpr const char kZUVAAppTitle[] = "ヌラモ";

@@ -1,19 +1,25 @@
-// The view's window: the canvas, painting, scrolling, the palette window and
-// the title.
+// The view's window: the canvas, painting, scrolling, and following what the
+// document says changed.
 #include "view/ZUVAView.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
-#include "palette/ZUVADlgColor.h"
-#include "res/ZUVACommandTable.h"
-#include "view/ZUVADesignStateEvent.h"
-#include "view/ZUVAZeroedCanvas.h"
+#include "doc/ZUVADocument.h"
+#include "render/ZUVAZeroedCanvas.h"
 
-CZUVAView::CZUVAView(QWidget *parent) : QAbstractScrollArea(parent), m_Renderer(m_Data)
+namespace {
+
+// Beyond this many changed cells the rows around them are drawn again in one
+// pass, which writes pixels straight into the canvas, instead of cell by cell.
+constexpr std::size_t kCellByCellLimit = 64;
+
+}  // namespace
+
+CZUVAView::CZUVAView(CZUVADocument *document, QWidget *parent)
+    : QAbstractScrollArea(parent), m_pDocument(document), m_Renderer(document->Data()),
+      m_Printer(document->Data(), this)
 {
     setFrameShape(QFrame::NoFrame);
     // Beyond the canvas the window shows the plain window background, which
@@ -27,67 +33,54 @@ CZUVAView::CZUVAView(QWidget *parent) : QAbstractScrollArea(parent), m_Renderer(
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     setAccessibleName(QStringLiteral("デザイン"));
-    m_Renderer.SetInvalidateHook([this](const QRect &rect) { InvalidateCanvasRect(rect); });
+
+    connect(document, &CZUVADocument::CellsChanged, this, &CZUVAView::RedrawCells);
+    connect(document, &CZUVADocument::BoardReshaped, this, &CZUVAView::RebuildCanvas);
+    connect(document, &CZUVADocument::ZoomChanged, this, &CZUVAView::RebuildCanvas);
+    connect(document, &CZUVADocument::DesignReplaced, this, &CZUVAView::DesignShown);
+    connect(document, &CZUVADocument::StateChanged, this, &CZUVAView::CommandStatesChanged);
 }
 
-CZUVAView::~CZUVAView()
+CZUVAView::~CZUVAView() = default;
+
+CZUVAData &CZUVAView::GetData()
 {
-    delete m_pPaletteWindow.data();
-    // Members go next; the design's destructor writes the settings file.
+    return m_pDocument->Data();
+}
+
+const CZUVAData &CZUVAView::GetData() const
+{
+    return m_pDocument->Data();
 }
 
 void CZUVAView::OnInitialUpdate()
 {
     if (m_bFirstInitialUpdate) {
-        // The owner is set first, so the state that starting the design posts reaches this view.
-        m_Data.SetOwner(this);
-        m_Data.NewDesign(0);
         m_bFirstInitialUpdate = false;
+        m_pDocument->StartDesign();  // shows the new design
+        return;
     }
-    RecreatePaletteWindow();
+    emit DesignShown();
 }
 
 int CZUVAView::QueryClose()
 {
-    return m_Data.CanClose();
+    return m_pDocument->CanClose();
 }
 
 int CZUVAView::OpenDesignFile(const std::string &path)
 {
-    if (m_Data.OpenDesignFile(path) == 0)
-        return 0;
-    RecreatePaletteWindow();
-    return 1;
-}
-
-void CZUVAView::RecreatePaletteWindow()
-{
-    delete m_pPaletteWindow.data();
-    auto *palette = new CZUVADlgColor(this, &m_Data);
-    m_pPaletteWindow = palette;
-    palette->Create();
-    connect(palette, &CZUVADlgColor::CurrentColorPicked, this, &CZUVAView::CommandStatesChanged);
-    // Shown first: the size of the frame around it is known only then.
-    palette->show();
-    const QRect p = palette->frameGeometry();
-    const QRect m = window()->frameGeometry();
-    // Same size, right edge on the main window's left edge, tops level.
-    const QPoint target(m.left() - p.width(), m.top());
-    palette->move(target);
-    // Platforms differ on whether a move places the frame or the inside of a window.
-    const QPoint miss = palette->frameGeometry().topLeft() - target;
-    if (!miss.isNull())
-        palette->move(target - miss);
-    RebuildCanvas();
+    return m_pDocument->OpenDesignFile(path);
 }
 
 void CZUVAView::RebuildCanvas()
 {
+    const CZUVAData &data = GetData();
     // Exactly one canvas: the old one goes before the new one is made.
     m_Canvas = QImage();
     m_Renderer.SetCanvasSize(0, 0);
-    const QSize size = CZUVADesignRenderer::CanvasSizeFor(m_Data);
-    if (m_Data.GetWidth() > 0 && m_Data.GetHeight() > 0 && !size.isEmpty()) {
+    const QSize size = CZUVADesignRenderer::CanvasSizeFor(data);
+    if (data.GetWidth() > 0 && data.GetHeight() > 0 && !size.isEmpty()) {
         QImage canvas = ZUVANewZeroedCanvas(size.width(), size.height());
         if (canvas.isNull()) {
             emit CanvasUnavailable();
@@ -95,15 +88,43 @@ void CZUVAView::RebuildCanvas()
             m_Canvas = std::move(canvas);
             m_Renderer.SetCanvasSize(std::uint32_t(size.width()), std::uint32_t(size.height()));
             QPainter painter(&m_Canvas);
-            // A whole-design draw repaints the whole window once, not cell by cell.
-            m_Renderer.SetInvalidateHook(nullptr);
             m_Renderer.DrawDesign(painter);
-            m_Renderer.SetInvalidateHook([this](const QRect &rect) { InvalidateCanvasRect(rect); });
         }
     }
     UpdateScrollBars();
     viewport()->update();
     emit CommandStatesChanged();
+}
+
+QRect CZUVAView::CanvasRectOfCells(int left, int top, int right, int bottom) const
+{
+    return m_Renderer.CellRect(left, top).united(m_Renderer.CellRect(right, bottom));
+}
+
+void CZUVAView::RedrawCells(const ZUVAChange &change)
+{
+    // Without a canvas the design still changes; there is only nothing to show.
+    if (!HasCanvas() || !change.HasCells())
+        return;
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    if (change.cells.size() <= kCellByCellLimit) {
+        QPainter painter(&m_Canvas);
+        for (const ZUVACell &cell : change.cells) {
+            m_Renderer.DrawCell(painter, cell.x, cell.y, GetData().GetPin(cell.x, cell.y));
+            viewport()->update(m_Renderer.CellRect(cell.x, cell.y).translated(-scroll));
+        }
+        return;
+    }
+    // The canvas rows of the changed cell rows, drawn again in place.
+    const int pitch = GetData().GetCellPitch();
+    const int top = std::max(0, change.top * pitch);
+    const int bottom = std::min(m_Canvas.height(), (change.bottom + 1) * pitch);
+    if (bottom > top) {
+        QImage rows(m_Canvas.scanLine(top), m_Canvas.width(), bottom - top, int(m_Canvas.bytesPerLine()),
+                    m_Canvas.format());
+        m_Renderer.DrawDesignRows(rows, top);
+    }
+    viewport()->update(CanvasRectOfCells(change.left, change.top, change.right, change.bottom).translated(-scroll));
 }
 
 void CZUVAView::UpdateScrollBars()
@@ -132,15 +153,11 @@ void CZUVAView::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-void CZUVAView::InvalidateCanvasRect(const QRect &canvasRect)
-{
-    viewport()->update(canvasRect.translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value()));
-}
-
 void CZUVAView::paintEvent(QPaintEvent *event)
 {
     // Copy the part of the canvas that lies under the area to repaint; the
-    // rest of it is window background.
+    // rest of it is window background. A line or rectangle being dragged is
+    // shown on top, in the current color, without touching the canvas.
     QPainter painter(viewport());
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRect canvas = m_Canvas.isNull() ? QRect() : QRect(-scroll, m_Canvas.size());
@@ -150,42 +167,10 @@ void CZUVAView::paintEvent(QPaintEvent *event)
     const QRegion outside = QRegion(event->rect()) - QRegion(canvas);
     for (const QRect &rect : outside)
         painter.fillRect(rect, viewport()->palette().window());
-}
-
-void CZUVAView::PostDesignState(std::string path, int modified)
-{
-    // Every edit sets the flag again; a state already on its way need not be
-    // posted twice (the title would show the same).
-    if (m_nStateEventsPending > 0 && modified == m_nLastPostedModified && path == m_strLastPostedPath)
-        return;
-    m_strLastPostedPath = path;
-    m_nLastPostedModified = modified;
-    ++m_nStateEventsPending;
-    QCoreApplication::postEvent(this, new CZUVADesignStateEvent(std::move(path), modified));
-}
-
-QString CZUVAView::TitleFor(const std::string &path, int modified)
-{
-    const QString app = QString::fromUtf8(kZUVAAppTitle);
-    QString title = path.empty() ? app + QStringLiteral(" - (no title)")
-                                 : app + QStringLiteral(" - ") + QFile::decodeName(QByteArray::fromStdString(path));
-    if (modified != 0)
-        title += QStringLiteral(" *");
-    return title;
-}
-
-void CZUVAView::OnDesignState(const std::string &path, int modified)
-{
-    window()->setWindowTitle(TitleFor(path, modified));
-}
-
-bool CZUVAView::event(QEvent *event)
-{
-    if (event->type() == CZUVADesignStateEvent::EventType()) {
-        const auto *state = static_cast<CZUVADesignStateEvent *>(event);
-        --m_nStateEventsPending;
-        OnDesignState(state->Path(), state->Modified());
-        return true;
+    if (!m_Preview.empty() && HasCanvas()) {
+        painter.translate(-scroll);
+        painter.setClipRect(event->rect().translated(scroll));
+        for (const ZUVACellChange &cell : m_Preview)
+            m_Renderer.DrawCell(painter, cell.x, cell.y, cell.index);
     }
-    return QAbstractScrollArea::event(event);
 }

@@ -1,39 +1,38 @@
 #pragma once
 // CZUVAView: the window in which the design is shown, scrolled and edited
-// with the mouse. It holds the one design for the whole run, owns the palette
-// window beside the main window, and carries out the design commands. The
-// design is shown by copying the visible part of an off-screen canvas that
-// always holds the picture of the whole design.
+// with the mouse and the drawing tools. It shows the document's design by
+// copying the visible part of an off-screen canvas that always holds the
+// picture of the whole design, and repaints exactly what the document says
+// changed.
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPointer>
-#include <QPrinter>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "design/ZUVAData.h"
-#include "design/ZUVADesignOwner.h"
-#include "palette/ZUVADlgColor.h"
-#include "view/ZUVADesignRenderer.h"
-#include "view/ZUVAViewPrint.h"
+#include "print/ZUVADesignPrinter.h"
+#include "render/ZUVADesignRenderer.h"
+#include "view/ZUVADrawingTool.h"
 
+class CZUVADocument;
 
-
-class CZUVAView : public QAbstractScrollArea, public CZUVADesignOwner {
+class CZUVAView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit CZUVAView(QWidget *parent = nullptr);
+    CZUVAView(CZUVADocument *document, QWidget *parent = nullptr);
     ~CZUVAView() override;
 
-    CZUVAData &GetData() { return m_Data; }
-    const CZUVAData &GetData() const { return m_Data; }
-    CZUVADlgColor *GetPaletteWindow() const { return m_pPaletteWindow; }
+    CZUVADocument &GetDocument() const { return *m_pDocument; }
+    CZUVAData &GetData();
+    const CZUVAData &GetData() const;
     const QImage &GetCanvas() const { return m_Canvas; }
     const CZUVADesignRenderer &GetRenderer() const { return m_Renderer; }
+    CZUVADesignPrinter &Printer() { return m_Printer; }
 
-    // The first call makes this view the design's owner and starts a design
-    // sized from the settings file; every call re-creates the palette window.
+    // The first call starts a design sized from the settings file; every
+    // call shows the design anew (the palette window too).
     void OnInitialUpdate();
     // Nonzero when the design may be discarded (asks about unsaved changes).
     int QueryClose();
@@ -47,15 +46,20 @@ public:
     void OnCommand(int id);
     // Whether a command is enabled now (commands without a condition always are).
     bool IsCommandEnabled(int id) const;
+    // Whether a command's check mark is set (the drawing tools).
+    bool IsCommandChecked(int id) const;
 
-    // The palette window's right edge on the main window's left edge, tops
-    // level; then the canvas is rebuilt.
-    void RecreatePaletteWindow();
     void RebuildCanvas();
 
     // Client point to cell column and row (either pointer may be null).
     void PointToCell(const QPoint &point, int *x, int *y) const;
-    void PaintAt(int x, int y, std::uint8_t index, int record);
+    // Paints one cell as a click does: one undo step.
+    void PaintAt(int x, int y, std::uint8_t index);
+
+    ZUVADrawingTool GetTool() const { return m_Tool; }
+    void SetTool(ZUVADrawingTool tool);
+    // The cells a line or rectangle being dragged would set; empty otherwise.
+    const std::vector<ZUVACellChange> &GetPreview() const { return m_Preview; }
 
     void OnEditUndo();
     void OnEditRedo();
@@ -66,45 +70,19 @@ public:
     // The number of the next proposed picture name (dimg01, dimg02, ...).
     int GetImageFileNo() const { return m_nImageFileNo; }
 
-    // CZUVADesignOwner: posts the state to this view; the title follows when
-    // the event loop next runs.
-    void PostDesignState(std::string path, int modified) override;
-
-    // The main window's title for a design path and modified flag.
-    static QString TitleFor(const std::string &path, int modified);
-
-    // Printing
-    // One print as a print framework runs it: OnPreparePrinting, and when
-    // that agrees OnBeginPrinting, OnPrint for the one page, OnEndPrinting.
-    // direct: without the print dialog. Nonzero when a page was printed.
-    int PrintDesign(bool direct);
-    int OnPreparePrinting(CZUVAPrintInfo &info);
-    void OnBeginPrinting(QPrinter &printer, CZUVAPrintInfo &info);
-    void OnPrint(QPainter &painter, CZUVAPrintInfo &info);
-    void OnEndPrinting(QPrinter &printer, CZUVAPrintInfo &info);
-    // The page on a printer that is ready (the steps after the
-    // preparation). Nonzero when the page was finished.
-    int PrintPage(QPrinter &printer, CZUVAPrintInfo &info);
-    // The printer the direct print goes to: the default one, or the one the
-    // command line names.
-    void SetDirectPrinterToDefault() { m_bDirectToNamedPrinter = false; m_strDirectPrinter.clear(); }
-    void SetDirectPrinter(const QString &name) { m_bDirectToNamedPrinter = true; m_strDirectPrinter = name; }
-    // How printing asks the person; null for the real dialogs.
-    void SetPrintPrompts(CZUVAPrintPrompts *prompts) { m_pPrintPrompts = prompts; }
-    int GetPageSetupCount() const { return m_nPageSetupCount; }
-    // The printer holding the page setup's choices; null before the first page setup.
-    const QPrinter *GetPageSetupPrinter() const { return m_pPageSetupPrinter.get(); }
-    // Nonzero when the last print put out its page.
-    int GetLastPrintResult() const { return m_nLastPrintResult; }
-
 signals:
     // Something that the enabled state of a command follows may have changed.
     void CommandStatesChanged();
     // The canvas failed to be made, so the design cannot be shown.
     void CanvasUnavailable();
+    // The mouse moved onto another cell of the board.
+    void CellHovered(int x, int y);
+    // Show the design anew: the palette window, then the canvas.
+    void DesignShown();
+    // Replace a color: the frame asks which with the palette's swatches.
+    void ReplaceColorRequested();
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -113,52 +91,43 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void OnDesignNew();
-    void OnDesignOpen();
     void OnViewZoomIn();
     void OnViewZoomOut();
     void OnEditResize();
     void OnLButtonDown(const QPoint &point);
+    void OnLButtonUp();
     void OnRButtonDown(const QPoint &point);
     void OnMouseMove(const QPoint &point);
-    void ApplyHistoryRecord(const HistoryRecord &record, std::uint8_t index);
     // The cell under a client point, when the canvas exists and the point is on the board.
     bool BoardCellAt(const QPoint &point, int *x, int *y) const;
-    void OnDesignState(const std::string &path, int modified);
-    // The palette window shows the current color anew.
-    void RepaintCurrentColor();
+    // The shape a line or rectangle drag gives from its start to (x, y).
+    std::vector<ZUVACellChange> ShapeTo(int x, int y) const;
+    void SetPreview(std::vector<ZUVACellChange> cells);
+    // Draws the listed cells as the design holds them now and repaints them.
+    void RedrawCells(const ZUVAChange &change);
     void UpdateScrollBars();
     bool HasCanvas() const { return m_Renderer.GetCanvasWidth() != 0 && m_Renderer.GetCanvasHeight() != 0; }
-    void InvalidateCanvasRect(const QRect &canvasRect);
+    QRect CanvasRectOfCells(int left, int top, int right, int bottom) const;
 
-    CZUVAData m_Data;
+    CZUVADocument *m_pDocument;  // not owned
     CZUVADesignRenderer m_Renderer;
-    QPointer<CZUVADlgColor> m_pPaletteWindow;
-    // Printing
-    int m_nPageSetupCount = 0;
-    // The page setup dialog's printer: the paper, orientation and margins
-    // chosen in it stay in force for the rest of the run.
-    std::unique_ptr<QPrinter> m_pPageSetupPrinter;
-    CZUVAPrintPrompts *m_pPrintPrompts = nullptr;
-    std::unique_ptr<CZUVAPrintPrompts> m_pOwnPrintPrompts;
-    bool m_bDirectToNamedPrinter = false;
-    QString m_strDirectPrinter;
-    int m_nLastPrintResult = 0;
-    CZUVAPrintPrompts &PrintPrompts();
-    // The printer a print starts on; false (the person told) when there is none.
-    bool FindPrinter(const CZUVAPrintInfo &info, QString *name);
-    int m_bPainting = 0;
+    CZUVADesignPrinter m_Printer;
     QImage m_Canvas;
+    int m_bPainting = 0;
     bool m_bFirstInitialUpdate = true;
     // The last board cell the mouse moved into; nothing resets it.
     int m_nLastCellX = -1;
     int m_nLastCellY = -1;
+    // The drawing tool, and where a line or rectangle drag started.
+    ZUVADrawingTool m_Tool = ZUVADrawingTool::Pen;
+    bool m_bShaping = false;
+    int m_nShapeX = 0;
+    int m_nShapeY = 0;
+    int m_nShapeEndX = 0;
+    int m_nShapeEndY = 0;
+    std::vector<ZUVACellChange> m_Preview;
     // Kept for the run: the next picture number and the folder the export
     // dialog starts in.
     int m_nImageFileNo = 1;
-    // The design states posted and not yet handled, and the last one posted.
-    int m_nStateEventsPending = 0;
-    std::string m_strLastPostedPath;
-    int m_nLastPostedModified = -1;
     QString m_strImageFolder;
 };

@@ -1,8 +1,32 @@
-// The design commands of the menus, keys and toolbar that the view carries out.
-#include "design/ZUVAData.h"
-#include "palette/ZUVADlgColor.h"
-#include "res/ZUVACommandIds.h"
+// The design commands of the menus, keys and toolbar that the view carries
+// out; the document does the work and tells everyone what changed.
+#include "commands/ZUVACommandIds.h"
+#include "design/ZUVADrawing.h"
+#include "doc/ZUVADocument.h"
 #include "view/ZUVAView.h"
+
+namespace {
+
+struct ToolCommand {
+    int id;
+    ZUVADrawingTool tool;
+};
+constexpr ToolCommand kToolCommands[] = {
+    {ID_TOOL_PEN, ZUVADrawingTool::Pen},
+    {ID_TOOL_FILL, ZUVADrawingTool::Fill},
+    {ID_TOOL_LINE, ZUVADrawingTool::Line},
+    {ID_TOOL_RECTANGLE, ZUVADrawingTool::Rectangle},
+};
+
+const ToolCommand *FindTool(int id)
+{
+    for (const ToolCommand &command : kToolCommands)
+        if (command.id == id)
+            return &command;
+    return nullptr;
+}
+
+}  // namespace
 
 bool CZUVAView::HandlesCommand(int id) const
 {
@@ -19,9 +43,11 @@ bool CZUVAView::HandlesCommand(int id) const
     case ID_VIEW_ZOOMOUT:
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:
+    case ID_TOOL_MIRROR_H:
+    case ID_TOOL_MIRROR_V:
         return true;
     default:
-        return false;
+        return FindTool(id) != nullptr;
     }
 }
 
@@ -29,16 +55,22 @@ bool CZUVAView::IsCommandEnabled(int id) const
 {
     switch (id) {
     case ID_EDIT_UNDO:
-        return m_Data.CanUndo() != 0;
+        return GetData().CanUndo() != 0;
     case ID_EDIT_REDO:
-        return m_Data.CanRedo() != 0;
+        return GetData().CanRedo() != 0;
     case ID_VIEW_ZOOMIN:
-        return m_Data.CanZoomIn() != 0;
+        return GetData().CanZoomIn() != 0;
     case ID_VIEW_ZOOMOUT:
-        return m_Data.CanZoomOut() != 0;
+        return GetData().CanZoomOut() != 0;
     default:
         return true;
     }
+}
+
+bool CZUVAView::IsCommandChecked(int id) const
+{
+    const ToolCommand *tool = FindTool(id);
+    return tool != nullptr && tool->tool == m_Tool;
 }
 
 void CZUVAView::OnCommand(int id)
@@ -46,18 +78,22 @@ void CZUVAView::OnCommand(int id)
     // A disabled command does nothing, whichever way it arrives.
     if (!IsCommandEnabled(id))
         return;
+    if (const ToolCommand *tool = FindTool(id)) {
+        SetTool(tool->tool);
+        return;
+    }
     switch (id) {
     case ID_DESIGN_NEW:
-        OnDesignNew();
+        m_pDocument->NewDesign();
         break;
     case ID_DESIGN_OPEN:
-        OnDesignOpen();
+        m_pDocument->OpenDesign();
         break;
     case ID_DESIGN_SAVE:
-        m_Data.SaveDesign();
+        m_pDocument->SaveDesign();
         break;
     case ID_DESIGN_SAVEAS:
-        m_Data.SaveDesignAs();
+        m_pDocument->SaveDesignAs();
         break;
     case ID_IMAGE_EXPORT:
         ExportImage();
@@ -79,7 +115,11 @@ void CZUVAView::OnCommand(int id)
         break;
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:
-        PrintDesign(id == ID_FILE_PRINT_DIRECT);
+        m_Printer.PrintDesign(id == ID_FILE_PRINT_DIRECT);
+        break;
+    case ID_TOOL_MIRROR_H:
+    case ID_TOOL_MIRROR_V:
+        m_pDocument->ApplyEdit(ZUVAMirror(GetData(), id == ID_TOOL_MIRROR_H));
         break;
     default:
         break;
@@ -87,66 +127,28 @@ void CZUVAView::OnCommand(int id)
     emit CommandStatesChanged();
 }
 
-void CZUVAView::OnDesignNew()
-{
-    if (m_Data.NewDesign(1) != 0)
-        RecreatePaletteWindow();
-}
-
-void CZUVAView::OnDesignOpen()
-{
-    if (m_Data.OpenDesign() != 0)
-        RecreatePaletteWindow();
-}
-
 void CZUVAView::OnEditResize()
 {
-    if (m_Data.ChangeSize() != 0) {
-        // The counts of the cells that were cut off are gone: every label changes.
-        if (m_pPaletteWindow)
-            m_pPaletteWindow->UpdateAllCounts();
-        RebuildCanvas();
-    }
+    // The document tells the canvas and the count labels to follow.
+    m_pDocument->ChangeSize();
 }
 
 void CZUVAView::OnViewZoomIn()
 {
-    if (m_Data.ZoomIn() != 0)
-        RebuildCanvas();
+    m_pDocument->ZoomIn();
 }
 
 void CZUVAView::OnViewZoomOut()
 {
-    if (m_Data.ZoomOut() != 0)
-        RebuildCanvas();
+    m_pDocument->ZoomOut();
 }
 
 void CZUVAView::OnEditUndo()
 {
-    HistoryRecord record;
-    if (!m_Data.CanUndo())
-        return;
-    m_Data.PopUndo(&record);
-    ApplyHistoryRecord(record, record.before);
+    m_pDocument->Undo();
 }
 
 void CZUVAView::OnEditRedo()
 {
-    HistoryRecord record;
-    if (!m_Data.CanRedo())
-        return;
-    m_Data.PopRedo(&record);
-    ApplyHistoryRecord(record, record.after);
-}
-
-// Puts index back where the record says, recording nothing: undo and redo
-// leave the modified flag as it is.
-void CZUVAView::ApplyHistoryRecord(const HistoryRecord &record, std::uint8_t index)
-{
-    if (record.kind == HR_PIN) {
-        PaintAt(record.x, record.y, index, 0);
-    } else if (record.kind == HR_CURCOLOR) {
-        m_Data.SetCurrentColor(index, 0);
-        RepaintCurrentColor();
-    }
+    m_pDocument->Redo();
 }

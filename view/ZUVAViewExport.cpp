@@ -3,10 +3,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "export/ZUVADlgImageFile.h"
+#include "view/ZUVADlgImageFile.h"
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
-#include "res/ZUVACommandTable.h"
+#include "commands/ZUVAAppTitle.h"
 #include "view/ZUVADocumentsFolder.h"
 #include "view/ZUVAView.h"
 
@@ -23,7 +23,7 @@ int CZUVAView::ExportImage()
     const QString path = dialog.selectedFiles().constFirst();
 
     // Drawn strip by strip into the file's rows, exactly as zuvaexport draws it.
-    const CZUVAExportPicture picture(m_Data, dialog.GetAddPinCount() != 0);
+    const CZUVAExportPicture picture(GetData(), dialog.GetAddPinCount() != 0);
     const int result = writer.WriteImage(QFile::encodeName(path).toStdString(), dialog.GetFileType(), picture.Rows());
     const QString title = QString::fromUtf8(kZUVAAppTitle);
     if (result != 0) {

@@ -1,16 +1,19 @@
-// The view's mouse: the left button paints (click or drag), the right button
-// picks the color of a cell; the palette window shows the cell under the mouse.
+// The view's mouse: the left button uses the drawing tool (the pen paints a
+// click or a drag, the fill fills a region, a line or rectangle is dragged
+// out from press to release), the right button picks the color of a cell
+// under every tool, and the cell under the mouse is told as it changes.
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "palette/ZUVADlgColor.h"
+#include "design/ZUVADrawing.h"
+#include "doc/ZUVADocument.h"
 #include "view/ZUVAView.h"
 
 void CZUVAView::PointToCell(const QPoint &point, int *x, int *y) const
 {
     if (x == nullptr || y == nullptr)
         return;
-    const int s = m_Data.GetPinSize() + m_Data.GetGridWidth();
+    const int s = GetData().GetCellPitch();
     if (s <= 0)
         return;
     // Truncation toward zero: a point less than a step left of or above the
@@ -24,41 +27,77 @@ bool CZUVAView::BoardCellAt(const QPoint &point, int *x, int *y) const
     if (!HasCanvas())
         return false;
     PointToCell(point, x, y);
-    return *x >= 0 && *x < m_Data.GetWidth() && *y >= 0 && *y < m_Data.GetHeight();
+    return *x >= 0 && *x < GetData().GetWidth() && *y >= 0 && *y < GetData().GetHeight();
 }
 
-void CZUVAView::PaintAt(int x, int y, std::uint8_t index, int record)
+void CZUVAView::PaintAt(int x, int y, std::uint8_t index)
 {
-    if (!HasCanvas() || x < 0 || x >= m_Data.GetWidth() || y < 0 || y >= m_Data.GetHeight())
-        return;
-    // SetPin answers 255 both for "nothing changed" and for an old index of
-    // 255 (a current color a design file may set): ask the cell first.
-    if (m_Data.GetPin(x, y) == index)
-        return;
-    const bool couldUndo = m_Data.CanUndo(), couldRedo = m_Data.CanRedo();
-    const std::uint8_t old = m_Data.SetPin(x, y, index, record);
-    if (m_pPaletteWindow) {
-        m_pPaletteWindow->UpdateCountLabel(index);
-        m_pPaletteWindow->UpdateCountLabel(old);
-    }
-    QPainter painter(&m_Canvas);
-    m_Renderer.DrawCell(painter, x, y, index);  // invalidates the cell's rectangle
-    if (couldUndo != (m_Data.CanUndo() != 0) || couldRedo != (m_Data.CanRedo() != 0))
-        emit CommandStatesChanged();
+    // The board can be painted on only while it is shown.
+    if (HasCanvas())
+        m_pDocument->PaintCell(x, y, index);
 }
 
-void CZUVAView::RepaintCurrentColor()
+void CZUVAView::SetTool(ZUVADrawingTool tool)
 {
-    if (m_pPaletteWindow)
-        m_pPaletteWindow->update(CZUVADlgColor::PreviewRect());
+    m_Tool = tool;
+    m_bPainting = 0;
+    m_bShaping = false;
+    SetPreview({});
+    emit CommandStatesChanged();
+}
+
+std::vector<ZUVACellChange> CZUVAView::ShapeTo(int x, int y) const
+{
+    const std::uint8_t index = GetData().GetCurrentColor();
+    if (m_Tool == ZUVADrawingTool::Line)
+        return ZUVALine(GetData(), m_nShapeX, m_nShapeY, x, y, index);
+    return ZUVARectangle(GetData(), m_nShapeX, m_nShapeY, x, y, index);
+}
+
+void CZUVAView::SetPreview(std::vector<ZUVACellChange> cells)
+{
+    // Repaint where the old preview was and where the new one is.
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    for (const auto *list : {&m_Preview, &cells})
+        for (const ZUVACellChange &cell : *list)
+            viewport()->update(m_Renderer.CellRect(cell.x, cell.y).translated(-scroll));
+    m_Preview = std::move(cells);
 }
 
 void CZUVAView::OnLButtonDown(const QPoint &point)
 {
     int x = -1, y = -1;
-    PointToCell(point, &x, &y);
-    PaintAt(x, y, m_Data.GetCurrentColor(), 1);
-    m_bPainting = 1;
+    switch (m_Tool) {
+    case ZUVADrawingTool::Pen:
+        PointToCell(point, &x, &y);
+        PaintAt(x, y, GetData().GetCurrentColor());
+        m_bPainting = 1;
+        break;
+    case ZUVADrawingTool::Fill:
+        if (BoardCellAt(point, &x, &y))
+            m_pDocument->ApplyEdit(ZUVAFloodFill(GetData(), x, y, GetData().GetCurrentColor()));
+        break;
+    case ZUVADrawingTool::Line:
+    case ZUVADrawingTool::Rectangle:
+        if (!BoardCellAt(point, &x, &y))
+            break;
+        m_bShaping = true;
+        m_nShapeX = m_nShapeEndX = x;
+        m_nShapeY = m_nShapeEndY = y;
+        SetPreview(ShapeTo(x, y));
+        break;
+    }
+}
+
+void CZUVAView::OnLButtonUp()
+{
+    m_bPainting = 0;
+    if (!m_bShaping)
+        return;
+    m_bShaping = false;
+    const std::vector<ZUVACellChange> shape = m_Preview;
+    SetPreview({});  // the preview's cells show the canvas again, which the edit draws next
+    m_pDocument->ApplyEdit(shape);
 }
 
 void CZUVAView::OnMouseMove(const QPoint &point)
@@ -69,11 +108,15 @@ void CZUVAView::OnMouseMove(const QPoint &point)
     if (x == m_nLastCellX && y == m_nLastCellY)
         return;
     if (m_bPainting)
-        PaintAt(x, y, m_Data.GetCurrentColor(), 1);
+        PaintAt(x, y, GetData().GetCurrentColor());
+    if (m_bShaping) {
+        m_nShapeEndX = x;
+        m_nShapeEndY = y;
+        SetPreview(ShapeTo(x, y));
+    }
     m_nLastCellX = x;
     m_nLastCellY = y;
-    if (m_pPaletteWindow)
-        m_pPaletteWindow->ShowPosition(x, y);
+    emit CellHovered(x, y);
 }
 
 void CZUVAView::OnRButtonDown(const QPoint &point)
@@ -81,12 +124,12 @@ void CZUVAView::OnRButtonDown(const QPoint &point)
     int x = -1, y = -1;
     if (!BoardCellAt(point, &x, &y))
         return;
-    const std::uint8_t v = m_Data.GetPin(x, y);
-    if (v < m_Data.GetColorCount() && v != m_Data.GetCurrentColor()) {
-        m_Data.SetCurrentColor(v, 1);
-        RepaintCurrentColor();
-        emit CommandStatesChanged();
-    }
+    const std::uint8_t v = GetData().GetPin(x, y);
+    if (v < GetData().GetColorCount())
+        m_pDocument->PickColor(v);
+    // A shape being dragged follows the new color.
+    if (m_bShaping)
+        SetPreview(ShapeTo(m_nShapeEndX, m_nShapeEndY));
 }
 
 // Qt holds the mouse for the widget that got the press until the last button
@@ -109,6 +152,6 @@ void CZUVAView::mouseMoveEvent(QMouseEvent *event)
 void CZUVAView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        m_bPainting = 0;
+        OnLButtonUp();
     QAbstractScrollArea::mouseReleaseEvent(event);
 }

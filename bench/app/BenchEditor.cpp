@@ -25,7 +25,7 @@
 #include "AppBenchEditor.h"
 #include "BenchSpread.h"
 #include "app/ZUVAMainFrame.h"
-#include "res/ZUVACommandIds.h"
+#include "commands/ZUVACommandIds.h"
 #include "view/ZUVAView.h"
 
 namespace {

@@ -20,9 +20,9 @@
 
 #include "ExportBenchProcess.h"
 #include "ImportBenchInputs.h"
-#include "ZUVACellAverage.h"
-#include "ZUVAColorMatch.h"
-#include "ZUVAPictureReader.h"
+#include "import/ZUVACellAverage.h"
+#include "import/ZUVAColorMatch.h"
+#include "import/ZUVAPictureReader.h"
 
 namespace fs = std::filesystem;
 

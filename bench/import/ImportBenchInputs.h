@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "ZUVABeadPalette.h"
+#include "import/ZUVABeadPalette.h"
 
 // A 6000 x 4000 landscape with gradients, soft shapes and sensor-like
 // noise, so that its JPEG costs to decode as a camera's does.

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "design/ZUVAData.h"
-#include "view/ZUVADesignRenderer.h"
+#include "render/ZUVADesignRenderer.h"
 
 namespace {
 

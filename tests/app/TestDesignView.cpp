@@ -8,8 +8,8 @@
 #include "palette/ZUVAColorSel.h"
 
 #include "EditorFixture.h"
-#include "palette/ZUVAPaletteLook.h"
-#include "res/ZUVACommandIds.h"
+#include "render/ZUVAPaletteLook.h"
+#include "commands/ZUVACommandIds.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {
@@ -39,7 +39,7 @@ QImage viewCanvasFreshlyDrawn(const CZUVAData &data)
 
 QString CountText(const EditorFixture &f, int index)
 {
-    return f.view->GetPaletteWindow()->GetCountLabel(index)->text();
+    return f.frame->GetPaletteWindow()->GetCountLabel(index)->text();
 }
 
 }  // namespace
@@ -57,8 +57,8 @@ private slots:
         // The canvas is the whole design: W*s - g by H*s - g.
         QCOMPARE(f.view->GetCanvas().size(), QSize(20 * 11 - 1, 24 * 11 - 1));
         QCOMPARE(f.frame->frameGeometry(), QRect(240, 120, 260, 320));
-        const QRect palette = f.view->GetPaletteWindow()->frameGeometry();
-        QVERIFY(f.view->GetPaletteWindow()->isVisible());
+        const QRect palette = f.frame->GetPaletteWindow()->frameGeometry();
+        QVERIFY(f.frame->GetPaletteWindow()->isVisible());
         QCOMPARE(palette.left() + palette.width(), 240);
         QCOMPARE(palette.top(), 120);
         // Nothing to undo yet; a pin size of 10 may go either way.
@@ -115,7 +115,7 @@ private slots:
         // Moving after the release paints nothing more.
         QTest::mouseMove(vp, f.CellPoint(5, 5));
         QCOMPARE(int(f.Data().GetPin(5, 5)), 0);
-        QCOMPARE(f.view->GetPaletteWindow()->GetPositionLabel()->text(), QStringLiteral("(  5,  5)"));
+        QCOMPARE(f.frame->GetPaletteWindow()->GetPositionLabel()->text(), QStringLiteral("(  5,  5)"));
     }
 
     void pointToCellCountsFromTheScrollPosition_data()
@@ -186,7 +186,7 @@ private slots:
     {
         EditorFixture f;
         QVERIFY(!f.Enabled(ID_EDIT_UNDO));
-        QTest::mouseClick(f.view->GetPaletteWindow()->GetColorSel(4), Qt::LeftButton);
+        QTest::mouseClick(f.frame->GetPaletteWindow()->GetColorSel(4), Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(int(f.Data().GetCurrentColor()), 4);
         QVERIFY(f.Enabled(ID_EDIT_UNDO));

@@ -11,8 +11,8 @@
 
 #include "EditorFixture.h"
 #include "ModalDriver.h"
-#include "export/ZUVADlgImageFile.h"
-#include "res/ZUVACommandIds.h"
+#include "view/ZUVADlgImageFile.h"
+#include "commands/ZUVACommandIds.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {

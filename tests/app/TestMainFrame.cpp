@@ -11,7 +11,7 @@
 
 #include "EditorFixture.h"
 #include "design/ZUVASettings.h"
-#include "res/ZUVACommandIds.h"
+#include "commands/ZUVACommandIds.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {
@@ -47,6 +47,9 @@ private slots:
             "  名前を付けて保存(&A)...", "  画像ファイル出力(&I)...\tCtrl+I", "  -", "  アプリケーションの終了(&X)",
             "編集(&E)", "  アンドゥ(&U)\tCtrl+Z", "  リドゥ(&R)\tCtrl+Y", "  -", "  編集サイズの変更(&S)...",
             "表示(&V)", "  ズームイン(&I)", "  ズームアウト(&O)", "  -", "  ツール バー(&T)", "  ステータス バー(&S)",
+            // The Tools menu stands between the documented View and Help menus.
+            "ツール(&T)", "  ペン(&P)\tP", "  塗りつぶし(&F)\tF", "  直線(&L)\tL", "  四角形(&R)\tR", "  -",
+            "  色の置き換え(&C)...", "  左右反転(&H)", "  上下反転(&V)",
             "ヘルプ(&H)", "  バージョン情報(&A)...",
         };
         QCOMPARE(MenuLayout(*f.frame), expected);
@@ -60,8 +63,10 @@ private slots:
         QStringList buttons;
         for (QAction *a : f.frame->GetToolBar()->actions())
             buttons << (a->isSeparator() ? QStringLiteral("-") : a->toolTip());
+        // The documented buttons first, then the Tools menu's.
         QCOMPARE(buttons, QStringList({"新規", "開く", "保存", "画像ファイル出力", "-", "アンドゥ", "リドゥ", "-",
-                                       "ズームイン", "ズームアウト"}));
+                                       "ズームイン", "ズームアウト", "-", "ペン", "塗りつぶし", "直線", "四角形", "-",
+                                       "色の置き換え", "左右反転", "上下反転"}));
         QVERIFY(!f.frame->GetToolBar()->isMovable());
         QVERIFY(!f.frame->GetToolBar()->isFloatable());
         QCOMPARE(f.frame->GetToolBar()->iconSize(), QSize(16, 15));
@@ -137,13 +142,13 @@ private slots:
         QVERIFY(QFile::exists(QString::fromStdString(saved)));
 
         // New: the size dialog, then a new palette window and canvas.
-        QPointer<CZUVADlgColor> oldPalette = f.view->GetPaletteWindow();
+        QPointer<CZUVADlgColor> oldPalette = f.frame->GetPaletteWindow();
         f.person.sizes = {{true, 32, 48}};
         f.Run(ID_DESIGN_NEW);
         QCOMPARE(f.Data().GetWidth(), 32);
         QCOMPARE(f.Title(), QStringLiteral("ヌラモ - (no title)"));
         QVERIFY(oldPalette.isNull());
-        QVERIFY(f.view->GetPaletteWindow()->isVisible());
+        QVERIFY(f.frame->GetPaletteWindow()->isVisible());
         QCOMPARE(f.view->GetCanvas().height(), 48 * 13 - 1);
 
         // Open after an edit: the save question (No), then the file; no " *".
@@ -154,7 +159,7 @@ private slots:
         QCOMPARE(f.Data().GetWidth(), 16);
         QCOMPARE(int(f.Data().GetPin(0, 0)), 2);
         QCOMPARE(f.Title(), QStringLiteral("ヌラモ - ") + QString::fromStdString(saved));
-        QCOMPARE(f.view->GetPaletteWindow()->GetCountLabel(2)->text(), QStringLiteral("   1"));
+        QCOMPARE(f.frame->GetPaletteWindow()->GetCountLabel(2)->text(), QStringLiteral("   1"));
 
         // Save writes in place without asking.
         f.Click(Qt::LeftButton, 5, 5);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "design/ZUVAData.h"
+#include "doc/ZUVADocument.h"
 #include "palette/ZUVADlgColor.h"
 
 namespace {
@@ -46,7 +47,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::clamp(std::atoi(argv[1]), 0, CZUVAData::kMaxPaletteCount) : 17;
 
-    CZUVAData data;
+    CZUVADocument document;
+    CZUVAData &data = document.Data();
     const std::string text = DesignText(count);
     data.ParseCsv(text.data(), text.size());
 
@@ -55,7 +57,7 @@ int main(int argc, char **argv)
     frame.setGeometry(260, 80, 640, 480);
     frame.show();
 
-    CZUVADlgColor palette(&frame, &data);
+    CZUVADlgColor palette(&frame, &document);
     if (!palette.Create())
         return 1;
     palette.ShowPosition(12, 34);

@@ -2,8 +2,8 @@
 // in linear light with the rules for transparency.
 #include <QtTest>
 
-#include "ZUVACellAverage.h"
-#include "ZUVADesignSize.h"
+#include "import/ZUVACellAverage.h"
+#include "import/ZUVADesignSize.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QtTest>
 #include <random>
 
-#include "ZUVABeadPalette.h"
-#include "ZUVAColorMatch.h"
+#include "import/ZUVABeadPalette.h"
+#include "import/ZUVAColorMatch.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "ImportTestPictures.h"
-#include "ZUVABeadPalette.h"
-#include "ZUVALinearLight.h"
-#include "ZUVAPictureToPins.h"
+#include "import/ZUVABeadPalette.h"
+#include "import/ZUVALinearLight.h"
+#include "import/ZUVAPictureToPins.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {
@@ -27,7 +27,7 @@ ZUVABeadPalette BundledPalette(const char *name)
 {
     ZUVABeadPalette palette;
     const std::string error =
-        ZUVALoadBeadPalette(name, {QFINDTESTDATA("../../tools/zuvaimport/palettes").toStdString()}, palette);
+        ZUVALoadBeadPalette(name, {QFINDTESTDATA("../../import/palettes").toStdString()}, palette);
     if (!error.empty())
         qFatal("%s", error.c_str());
     return palette;

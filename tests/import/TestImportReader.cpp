@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "ImportTestPictures.h"
-#include "ZUVAPictureCompleteness.h"
-#include "ZUVAPictureReader.h"
+#include "import/ZUVAPictureCompleteness.h"
+#include "import/ZUVAPictureReader.h"
 #include "tests/ZUVATestMain.h"
 
 using namespace importtest;

@@ -9,6 +9,7 @@
 #include "palette/ZUVAColorSel.h"
 #include "palette/ZUVAColorSelectEvent.h"
 #include "palette/ZUVADlgColor.h"
+#include "doc/ZUVADocument.h"
 
 using palettetest::MakeDesign;
 
@@ -26,7 +27,8 @@ QRgb Rgb(COLORREF c)
 
 // The palette window of a design with its parent, built as its owner builds it.
 struct PaletteFixture {
-    explicit PaletteFixture(std::unique_ptr<CZUVAData> design) : data(std::move(design)), dlg(&parent, data.get())
+    explicit PaletteFixture(std::unique_ptr<CZUVAData> design)
+        : document(std::move(design)), data(&document.Data()), dlg(&parent, &document)
     {
         created = dlg.Create();
     }
@@ -50,7 +52,8 @@ struct PaletteFixture {
     }
 
     QWidget parent;
-    std::unique_ptr<CZUVAData> data;
+    CZUVADocument document;
+    CZUVAData *data;
     CZUVADlgColor dlg;
     int created = 0;
 };

@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-#include "view/ZUVAViewPrint.h"
+#include "print/ZUVADesignPrinter.h"
 
 class CScriptedPrintPrompts : public CZUVAPrintPrompts {
 public:

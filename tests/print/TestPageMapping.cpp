@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "tests/ZUVATestMain.h"
-#include "view/ZUVAPageMapping.h"
+#include "print/ZUVAPageMapping.h"
 
 class TestPageMapping : public QObject {
     Q_OBJECT

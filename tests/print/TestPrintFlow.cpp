@@ -8,8 +8,8 @@
 
 #include "PrintTestSupport.h"
 #include "ScriptedPrintPrompts.h"
-#include "palette/ZUVAPaletteLook.h"
-#include "res/ZUVACommandIds.h"
+#include "render/ZUVAPaletteLook.h"
+#include "commands/ZUVACommandIds.h"
 #include "tests/ZUVATestMain.h"
 #include "tests/app/EditorFixture.h"
 #include "tests/app/ModalDriver.h"
@@ -67,23 +67,23 @@ private slots:
     {
         EditorFixture f;
         CScriptedPrintPrompts person;
-        f.view->SetPrintPrompts(&person);
+        f.view->Printer().SetPrintPrompts(&person);
         const int before = int(Cups()->OutFiles().size());
 
         person.pageSetups.push_back(nullptr);
         f.Run(ID_FILE_PRINT_DIRECT);
         // No message, no print dialog, no job.
         QCOMPARE(person.log, QStringList{QStringLiteral("page setup")});
-        QCOMPARE(f.view->GetLastPrintResult(), 0);
-        QCOMPARE(f.view->GetPageSetupCount(), 0);
+        QCOMPARE(f.view->Printer().GetLastPrintResult(), 0);
+        QCOMPARE(f.view->Printer().GetPageSetupCount(), 0);
         Cups()->WaitForIdle();
         QCOMPARE(int(Cups()->OutFiles().size()), before);
 
         person.pageSetups.push_back(CScriptedPrintPrompts::Ok());
         f.Run(ID_FILE_PRINT_DIRECT);
         QCOMPARE(person.log, (QStringList{QStringLiteral("page setup"), QStringLiteral("page setup")}));
-        QCOMPARE(f.view->GetLastPrintResult(), 1);
-        QCOMPARE(f.view->GetPageSetupCount(), 1);
+        QCOMPARE(f.view->Printer().GetLastPrintResult(), 1);
+        QCOMPARE(f.view->Printer().GetPageSetupCount(), 1);
         QCOMPARE(int(Cups()->WaitForFiles(before + 1).size()), before + 1);
     }
 
@@ -93,9 +93,9 @@ private slots:
     void pageSetupChoicesHoldForTheRun()
     {
         EditorFixture f;
-        f.view->PaintAt(0, 0, 2, 1);
+        f.view->PaintAt(0, 0, 2);
         CScriptedPrintPrompts person;
-        f.view->SetPrintPrompts(&person);
+        f.view->Printer().SetPrintPrompts(&person);
         person.pageSetups.push_back([](QPrinter &printer) {
             printer.setPageSize(QPageSize(QPageSize::A4));
             printer.setPageOrientation(QPageLayout::Landscape);
@@ -108,11 +108,11 @@ private slots:
 
         PrintWithDialog(f);
         QCOMPARE(person.log, (QStringList{QStringLiteral("page setup"), QStringLiteral("print dialog 1-1")}));
-        QCOMPARE(f.view->GetLastPrintResult(), 1);
+        QCOMPARE(f.view->Printer().GetLastPrintResult(), 1);
         PrintWithDialog(f);
         QCOMPARE(person.log, (QStringList{QStringLiteral("page setup"), QStringLiteral("print dialog 1-1"),
                                           QStringLiteral("print dialog 1-1")}));
-        QCOMPARE(f.view->GetLastPrintResult(), 1);
+        QCOMPARE(f.view->Printer().GetLastPrintResult(), 1);
 
         for (const QString &pdf : {first, second}) {
             QCOMPARE(printtest::PdfPageCount(pdf), 1);
@@ -129,14 +129,14 @@ private slots:
     {
         EditorFixture f;
         CScriptedPrintPrompts person;
-        f.view->SetPrintPrompts(&person);
+        f.view->Printer().SetPrintPrompts(&person);
         person.pageSetups.push_back(CScriptedPrintPrompts::Ok());
         person.printDialogs.push_back(nullptr);
         PrintWithDialog(f);
         QCOMPARE(person.log, (QStringList{QStringLiteral("page setup"), QStringLiteral("print dialog 1-1")}));
-        QCOMPARE(f.view->GetLastPrintResult(), 0);
+        QCOMPARE(f.view->Printer().GetLastPrintResult(), 0);
         // The page setup stays confirmed.
-        QCOMPARE(f.view->GetPageSetupCount(), 1);
+        QCOMPARE(f.view->Printer().GetPageSetupCount(), 1);
     }
 
     // Told before any dialog; nothing printed.
@@ -144,14 +144,14 @@ private slots:
     {
         EditorFixture f;
         CScriptedPrintPrompts person;
-        f.view->SetPrintPrompts(&person);
+        f.view->Printer().SetPrintPrompts(&person);
         person.pageSetups.push_back(CScriptedPrintPrompts::Ok());
-        f.view->SetDirectPrinter(QStringLiteral("NoSuchPrinter"));
+        f.view->Printer().SetDirectPrinter(QStringLiteral("NoSuchPrinter"));
         f.Run(ID_FILE_PRINT_DIRECT);
         QCOMPARE(person.log, QStringList{QStringLiteral("error ") +
                                          QString::fromUtf8(zuvaprint::kPrinterNotFound).arg(QStringLiteral("NoSuchPrinter"))});
-        QCOMPARE(f.view->GetLastPrintResult(), 0);
-        QCOMPARE(f.view->GetPageSetupCount(), 0);
+        QCOMPARE(f.view->Printer().GetLastPrintResult(), 0);
+        QCOMPARE(f.view->Printer().GetPageSetupCount(), 0);
     }
 
     // Qt's own page setup dialog, confirmed, then the page on the default
@@ -160,8 +160,8 @@ private slots:
     void realPageSetupDialogAndDirectPrint()
     {
         EditorFixture f;
-        f.view->PaintAt(0, 0, 2, 1);
-        f.view->PaintAt(1, 1, 3, 1);
+        f.view->PaintAt(0, 0, 2);
+        f.view->PaintAt(1, 1, 3);
         const int before = int(Cups()->OutFiles().size());
         bool shown = false;
         WhenShown<QPageSetupDialog>([&shown](QPageSetupDialog *dialog) {
@@ -170,7 +170,7 @@ private slots:
         });
         f.Run(ID_FILE_PRINT_DIRECT);
         QVERIFY(shown);
-        QCOMPARE(f.view->GetLastPrintResult(), 1);
+        QCOMPARE(f.view->Printer().GetLastPrintResult(), 1);
         const QStringList files = Cups()->WaitForFiles(before + 1);
         QCOMPARE(int(files.size()), before + 1);
         Cups()->WaitForIdle();

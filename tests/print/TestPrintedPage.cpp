@@ -8,9 +8,9 @@
 
 #include "PrintTestSupport.h"
 #include "tests/ZUVATestMain.h"
-#include "palette/ZUVAPaletteLook.h"
+#include "render/ZUVAPaletteLook.h"
 #include "tests/app/EditorFixture.h"
-#include "view/ZUVAPageMapping.h"
+#include "print/ZUVAPageMapping.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ PageInPicture PrintToPdf(CZUVAView *view, const QString &pdf, QPageLayout::Orien
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(orientation);
     CZUVAPrintInfo info;
-    if (view->PrintPage(printer, info) != 1)
+    if (view->Printer().PrintPage(printer, info) != 1)
         return {};
     // The page fills the paper's width (portrait) or height (landscape) from its corner.
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Inch).size() * kDpi;
@@ -68,10 +68,10 @@ private slots:
     void defaultDesignWithLegend()
     {
         EditorFixture f;
-        f.view->PaintAt(0, 0, 2, 1);
-        f.view->PaintAt(15, 0, 3, 1);
-        f.view->PaintAt(0, 15, 6, 1);
-        f.view->PaintAt(15, 15, 16, 1);
+        f.view->PaintAt(0, 0, 2);
+        f.view->PaintAt(15, 0, 3);
+        f.view->PaintAt(0, 15, 6);
+        f.view->PaintAt(15, 15, 16);
         const QString pdf = f.dir.filePath(QStringLiteral("page.pdf"));
         const PageInPicture page = PrintToPdf(f.view, pdf, QPageLayout::Portrait);
         QVERIFY(page.scale > 0);
@@ -135,7 +135,7 @@ private slots:
         QFETCH(QPointF, inside);
         QFETCH(QPointF, outside);
         EditorFixture f(settings);
-        f.view->PaintAt(cell.x(), cell.y(), 2, 1);
+        f.view->PaintAt(cell.x(), cell.y(), 2);
         const QString pdf = f.dir.filePath(QStringLiteral("page.pdf"));
         const PageInPicture page = PrintToPdf(f.view, pdf, QPageLayout::Orientation(orientation));
         QVERIFY(page.scale > 0);

@@ -2,7 +2,7 @@
 // The command line of zuvaimport.
 #include <string>
 
-enum class ZUVADither { None, FloydSteinberg };
+#include "import/ZUVAImportLimits.h"
 
 struct ZUVAImportOptions {
     enum class Mode { Import, ListPalettes, Help };
@@ -15,9 +15,6 @@ struct ZUVAImportOptions {
     std::string picturePath;
     std::string outputPath;
 };
-
-constexpr int kZUVAImportMaxSide = 256;    // the largest design
-constexpr int kZUVAImportMaxColors = 254;  // the most colors a palette file may hold
 
 extern const char kZUVAImportUsage[];
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "ZUVABeadPalette.h"
-#include "ZUVADesignSize.h"
-#include "ZUVAImportDesign.h"
+#include "import/ZUVABeadPalette.h"
+#include "import/ZUVADesignSize.h"
+#include "import/ZUVAImportDesign.h"
 #include "ZUVAImportOptions.h"
-#include "ZUVAPictureReader.h"
-#include "ZUVAPictureToPins.h"
+#include "import/ZUVAPictureReader.h"
+#include "import/ZUVAPictureToPins.h"
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"

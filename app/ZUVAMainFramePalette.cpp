@@ -1,0 +1,32 @@
+// The palette window beside the main window: made anew for every new design.
+#include "app/ZUVAMainFrame.h"
+#include "doc/ZUVADocument.h"
+#include "palette/ZUVADlgColor.h"
+#include "view/ZUVAView.h"
+
+void CMainFrame::ShowDesign()
+{
+    RecreatePaletteWindow();
+    m_pView->RebuildCanvas();
+}
+
+void CMainFrame::RecreatePaletteWindow()
+{
+    delete m_pPaletteWindow.data();
+    auto *palette = new CZUVADlgColor(this, m_pDocument);
+    m_pPaletteWindow = palette;
+    palette->Create();
+    // The view tells a new cell only when the mouse enters it: one label, at once.
+    connect(m_pView, &CZUVAView::CellHovered, palette, &CZUVADlgColor::ShowPosition);
+    // Shown first: the size of the frame around it is known only then.
+    palette->show();
+    const QRect p = palette->frameGeometry();
+    const QRect m = frameGeometry();
+    // Same size, right edge on the main window's left edge, tops level.
+    const QPoint target(m.left() - p.width(), m.top());
+    palette->move(target);
+    // Platforms differ on whether a move places the frame or the inside of a window.
+    const QPoint miss = palette->frameGeometry().topLeft() - target;
+    if (!miss.isNull())
+        palette->move(target - miss);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The identifiers of the program's commands; the numbers never change.
+
+enum ZUVACommandId : int {
+    ID_IMAGE_EXPORT = 32773,
+    ID_VIEW_ZOOMIN = 32781,
+    ID_VIEW_ZOOMOUT = 32785,
+    ID_DESIGN_SAVE = 32786,
+    ID_DESIGN_SAVEAS = 32787,
+    ID_DESIGN_OPEN = 32788,
+    ID_DESIGN_NEW = 32789,
+    ID_EDIT_RESIZE = 32800,
+    // The drawing tools and whole-board edits of the Tools menu.
+    ID_TOOL_PEN = 33000,
+    ID_TOOL_FILL = 33001,
+    ID_TOOL_LINE = 33002,
+    ID_TOOL_RECTANGLE = 33003,
+    ID_TOOL_REPLACE_COLOR = 33010,
+    ID_TOOL_MIRROR_H = 33011,
+    ID_TOOL_MIRROR_V = 33012,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_DIRECT = 57608,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+};

@@ -1,0 +1,156 @@
+// The document: every change to the design goes through it and is told once.
+#include "doc/ZUVADocument.h"
+
+#include <QFile>
+
+#include "commands/ZUVAAppTitle.h"
+
+CZUVADocument::CZUVADocument(QObject *parent) : CZUVADocument(std::make_unique<CZUVAData>(), parent) {}
+
+CZUVADocument::CZUVADocument(std::unique_ptr<CZUVAData> data, QObject *parent)
+    : QObject(parent), m_pData(std::move(data))
+{
+}
+
+// The design's destructor writes the settings file.
+CZUVADocument::~CZUVADocument() = default;
+
+void CZUVADocument::Announce(const ZUVAChange &change)
+{
+    if (change.HasCells())
+        emit CellsChanged(change);
+    if (change.counts.any())
+        emit CountsChanged(change.counts);
+    if (change.currentColor)
+        emit CurrentColorChanged();
+    AnnounceState();
+}
+
+void CZUVADocument::AnnounceState()
+{
+    const QString title = Title();
+    const int undo = m_pData->CanUndo(), redo = m_pData->CanRedo();
+    if (title == m_strToldTitle && undo == m_nToldUndo && redo == m_nToldRedo)
+        return;
+    m_strToldTitle = title;
+    m_nToldUndo = undo;
+    m_nToldRedo = redo;
+    emit StateChanged();
+}
+
+void CZUVADocument::PaintCell(int x, int y, std::uint8_t index)
+{
+    Announce(m_pData->PaintCell(x, y, index));
+}
+
+void CZUVADocument::PickColor(std::uint8_t index)
+{
+    Announce(m_pData->PickColor(index));
+}
+
+void CZUVADocument::ApplyEdit(const std::vector<ZUVACellChange> &cells)
+{
+    Announce(m_pData->ApplyEdit(cells));
+}
+
+void CZUVADocument::Undo()
+{
+    Announce(m_pData->Undo());
+}
+
+void CZUVADocument::Redo()
+{
+    Announce(m_pData->Redo());
+}
+
+void CZUVADocument::StartDesign()
+{
+    m_pData->NewDesign(0);
+    emit DesignReplaced();
+    AnnounceState();
+}
+
+int CZUVADocument::NewDesign()
+{
+    const int done = m_pData->NewDesign(1);
+    if (done != 0)
+        emit DesignReplaced();
+    AnnounceState();  // a save before it may have changed the title
+    return done;
+}
+
+int CZUVADocument::OpenDesign()
+{
+    const int done = m_pData->OpenDesign();
+    if (done != 0)
+        emit DesignReplaced();
+    AnnounceState();
+    return done;
+}
+
+int CZUVADocument::OpenDesignFile(const std::string &path)
+{
+    const int done = m_pData->OpenDesignFile(path);
+    if (done != 0)
+        emit DesignReplaced();
+    AnnounceState();
+    return done;
+}
+
+int CZUVADocument::SaveDesign()
+{
+    const int done = m_pData->SaveDesign();
+    AnnounceState();
+    return done;
+}
+
+int CZUVADocument::SaveDesignAs()
+{
+    const int done = m_pData->SaveDesignAs();
+    AnnounceState();
+    return done;
+}
+
+int CZUVADocument::ChangeSize()
+{
+    const int done = m_pData->ChangeSize();
+    if (done != 0)
+        emit BoardReshaped();
+    AnnounceState();
+    return done;
+}
+
+int CZUVADocument::ZoomIn()
+{
+    const int done = m_pData->ZoomIn();
+    if (done != 0)
+        emit ZoomChanged();
+    AnnounceState();
+    return done;
+}
+
+int CZUVADocument::ZoomOut()
+{
+    const int done = m_pData->ZoomOut();
+    if (done != 0)
+        emit ZoomChanged();
+    AnnounceState();
+    return done;
+}
+
+int CZUVADocument::CanClose()
+{
+    const int agreed = m_pData->CanClose();
+    AnnounceState();
+    return agreed;
+}
+
+QString CZUVADocument::TitleFor(const std::string &path, int modified)
+{
+    const QString app = QString::fromUtf8(kZUVAAppTitle);
+    QString title = path.empty() ? app + QStringLiteral(" - (no title)")
+                                 : app + QStringLiteral(" - ") + QFile::decodeName(QByteArray::fromStdString(path));
+    if (modified != 0)
+        title += QStringLiteral(" *");
+    return title;
+}

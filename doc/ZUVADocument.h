@@ -1,0 +1,75 @@
+#pragma once
+// CZUVADocument: the one open design, its path and its modified flag, and
+// the news of every change to it. Everything that changes the design goes
+// through here, so whatever shows it (the board, the palette window, the
+// window title, the command states) only listens; nobody repeats another's
+// bookkeeping.
+#include <QObject>
+#include <QString>
+#include <bitset>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/ZUVAData.h"
+
+class CZUVADocument : public QObject {
+    Q_OBJECT
+public:
+    explicit CZUVADocument(QObject *parent = nullptr);
+    // Adopts a design made elsewhere (a test's, or one read beforehand).
+    explicit CZUVADocument(std::unique_ptr<CZUVAData> data, QObject *parent = nullptr);
+    ~CZUVADocument() override;
+
+    CZUVAData &Data() { return *m_pData; }
+    const CZUVAData &Data() const { return *m_pData; }
+
+    // --- Edits: each is one undo step ---
+    void PaintCell(int x, int y, std::uint8_t index);
+    void PickColor(std::uint8_t index);
+    void ApplyEdit(const std::vector<ZUVACellChange> &cells);
+    void Undo();
+    void Redo();
+
+    // --- Whole-design commands (they ask the person through the prompts) ---
+    // The first design of a run, sized from the settings file.
+    void StartDesign();
+    int NewDesign();
+    int OpenDesign();
+    int OpenDesignFile(const std::string &path);
+    int SaveDesign();
+    int SaveDesignAs();
+    int ChangeSize();
+    int ZoomIn();
+    int ZoomOut();
+    // Nonzero when the design may be discarded (asks about unsaved changes).
+    int CanClose();
+
+    // The main window's title for a design path and modified flag.
+    static QString TitleFor(const std::string &path, int modified);
+    QString Title() const { return TitleFor(m_pData->GetPath(), m_pData->IsModified()); }
+
+signals:
+    // Cells changed (their list and the rectangle around them).
+    void CellsChanged(const ZUVAChange &change);
+    // The pin counts of these indices changed.
+    void CountsChanged(const std::bitset<256> &indices);
+    void CurrentColorChanged();
+    // A new design (New, Open): a new palette, size and contents.
+    void DesignReplaced();
+    // Every cell and count may have changed, the palette has not (Change Edit Size).
+    void BoardReshaped();
+    void ZoomChanged();
+    // The title, the modified flag or what can be undone and redone changed.
+    void StateChanged();
+
+private:
+    void Announce(const ZUVAChange &change);
+    // Tells StateChanged when the title, undo or redo differ from what was last told.
+    void AnnounceState();
+
+    std::unique_ptr<CZUVAData> m_pData;
+    QString m_strToldTitle;
+    int m_nToldUndo = -1;
+    int m_nToldRedo = -1;
+};

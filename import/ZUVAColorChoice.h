@@ -1,0 +1,16 @@
+#pragma once
+// Choosing which colors of a palette a design may use when it may use only
+// some: the set whose nearest colors differ least from the picture over all
+// its cells, not the colors that are most often nearest.
+#include <vector>
+
+#include "import/ZUVAColorMatch.h"
+
+// cells: the color of every cell that gets a pin. Returns at most maxColors
+// palette indices, ascending. When the cells' nearest colors number no more
+// than maxColors, those are the answer; otherwise the set is found by adding
+// colors one by one, each the one that lowers the total CIEDE2000 difference
+// most, then exchanging chosen for unchosen colors while that lowers it.
+// Cells of nearly the same color are pooled for that search.
+std::vector<int> ZUVAChooseColors(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
+                                  int maxColors);

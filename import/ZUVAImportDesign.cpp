@@ -1,0 +1,89 @@
+#include "import/ZUVAImportDesign.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+namespace {
+
+// Columns are counted in characters, not bytes ("Caffe Latté").
+std::size_t Width(const std::string &utf8)
+{
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string PadRight(const std::string &text, std::size_t width)
+{
+    return text + std::string(width - std::min(width, Width(text)), ' ');
+}
+
+}  // namespace
+
+std::vector<const ZUVABead *> ZUVAFillDesign(CZUVAData &design, int width, int height, const std::vector<int> &cells,
+                                             const ZUVABeadPalette &palette)
+{
+    std::vector<std::int64_t> uses(palette.size(), 0);
+    for (const int c : cells)
+        if (c >= 0)
+            ++uses[std::size_t(c)];
+    std::vector<int> order;
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        if (uses[i] > 0)
+            order.push_back(int(i));
+    std::stable_sort(order.begin(), order.end(), [&uses](int x, int y) { return uses[std::size_t(x)] > uses[std::size_t(y)]; });
+
+    std::vector<int> indexOf(palette.size(), 0);
+    std::vector<const ZUVABead *> beads;
+    for (const int i : order) {
+        beads.push_back(&palette[std::size_t(i)]);
+        indexOf[std::size_t(i)] = int(beads.size());
+    }
+
+    // The core sets a palette only by reading one: the header and palette
+    // lines of a design file with no rows yet give an empty grid of this
+    // size with these colors, which SetPin then fills, counting every pin.
+    const int colorCount = int(beads.size()) + 1;
+    std::string head = std::to_string(width) + "," + std::to_string(height) + "," + (beads.empty() ? "0" : "1") +
+                       "," + std::to_string(colorCount) + "\r\r\n000000";
+    for (const ZUVABead *bead : beads) {
+        char item[16];
+        std::snprintf(item, sizeof item, ",%06x", unsigned(ZUVARgb(bead->r, bead->g, bead->b)));
+        head += item;
+    }
+    head += "\r\r\n";
+    design.ParseCsv(head.data(), head.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int c = cells[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+            if (c >= 0)
+                design.SetPin(x, y, std::uint8_t(indexOf[std::size_t(c)]), 0);
+        }
+    return beads;
+}
+
+std::vector<ZUVAShoppingItem> ZUVAShoppingList(const CZUVAData &design, const std::vector<const ZUVABead *> &beads)
+{
+    std::vector<ZUVAShoppingItem> items;
+    for (int i = 1; i < design.GetColorCount() && std::size_t(i) <= beads.size(); ++i)
+        items.push_back({beads[std::size_t(i - 1)], design.GetPinCount(std::uint8_t(i))});
+    std::stable_sort(items.begin(), items.end(),
+                     [](const ZUVAShoppingItem &x, const ZUVAShoppingItem &y) { return x.count > y.count; });
+    return items;
+}
+
+std::string ZUVAFormatShoppingList(const std::vector<ZUVAShoppingItem> &items)
+{
+    std::size_t codeWidth = 0, nameWidth = 0;
+    for (const ZUVAShoppingItem &item : items) {
+        codeWidth = std::max(codeWidth, Width(item.bead->code));
+        nameWidth = std::max(nameWidth, Width(item.bead->name));
+    }
+    std::string out;
+    for (const ZUVAShoppingItem &item : items) {
+        char tail[32];
+        std::snprintf(tail, sizeof tail, "#%02x%02x%02x %6d\n", item.bead->r, item.bead->g, item.bead->b,
+                      int(item.count));
+        out += PadRight(item.bead->code, codeWidth) + "  " + PadRight(item.bead->name, nameWidth) + "  " + tail;
+    }
+    return out;
+}

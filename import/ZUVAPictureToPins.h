@@ -1,0 +1,14 @@
+#pragma once
+// The whole way from a decoded picture to the palette color of every cell.
+#include <QImage>
+#include <vector>
+
+#include "import/ZUVABeadPalette.h"
+#include "import/ZUVAImportLimits.h"
+
+// The palette index of every cell of a width x height design, row by row,
+// -1 for an empty cell. At most maxColors colors are used (0: no limit), and
+// never more than a design holds (253): a picture that would use more is
+// treated as if that were its limit.
+std::vector<int> ZUVAPictureToPins(const QImage &picture, int width, int height, const ZUVABeadPalette &palette,
+                                   int maxColors, ZUVADither dither);

@@ -1,0 +1,354 @@
+#include "render/ZUVADesignRenderer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "design/ZUVAData.h"
+#include "render/ZUVAPaletteLook.h"
+#include "render/ZUVADrawTarget.h"
+#include "render/ZUVAEmptyCellLook.h"
+
+namespace {
+
+// Grid line colors: light gray, and yellow for every sixteenth line.
+constexpr QRgb kGridGray = 0xFFEFEFEFu;
+constexpr QRgb kGridYellow = 0xFFEFEF00u;
+// Gaps between dots and dashes show black.
+constexpr QRgb kGridGapBlack = 0xFF000000u;
+
+// The standard cosmetic line styles, counted from each line's start point:
+// dotted is 3 pixels on and 3 off, dashed 18 on and 6 off.
+struct LineStyle {
+    QRgb color;
+    int period;  // 0 for a solid line
+    int on;
+};
+constexpr LineStyle kDotted{kGridGray, 6, 3};
+constexpr LineStyle kSolid{kGridGray, 0, 0};
+constexpr LineStyle kDashed{kGridYellow, 24, 18};
+
+const LineStyle &StyleForLine(int index)
+{
+    if (index % 16 == 0)
+        return kDashed;
+    if (index % 4 == 0)
+        return kSolid;
+    return kDotted;
+}
+
+// Where line `index` lies across its length: a pen of width 0 or 1 draws
+// one pixel wide; a wider pen is centred on the line, so its first g/2
+// pixels fall into the cells before the gap (and are painted over) and the
+// last g/2 pixels of the gap stay as they were.
+struct LineBand {
+    int position;
+    int thickness;
+};
+LineBand GridLineBand(int index, int pinSize, int gridWidth)
+{
+    const int s = pinSize + gridWidth;
+    if (gridWidth <= 1)
+        return {index * s - gridWidth, 1};
+    return {index * s - gridWidth - gridWidth / 2, gridWidth};
+}
+
+}  // namespace
+
+// The grid lines prepared for writing pixels directly: the horizontal
+// patterns as whole rows, and where each vertical line lies.
+struct CZUVADirectGrid {
+    struct Column {
+        int left, right;  // within the image
+        const LineStyle *style;
+    };
+    std::vector<QRgb> m_DottedRow, m_DashedRow;  // across the canvas, clipped to the image
+    std::vector<Column> m_Columns;
+};
+
+CZUVADesignRenderer::CZUVADesignRenderer(const CZUVAData &data) : m_Data(data) {}
+
+QSize CZUVADesignRenderer::CanvasSizeFor(const CZUVAData &data)
+{
+    const long long step = static_cast<long long>(data.GetPinSize()) + data.GetGridWidth();
+    const long long width = data.GetWidth() * step - data.GetGridWidth();
+    const long long height = data.GetHeight() * step - data.GetGridWidth();
+    auto clampSide = [](long long side) { return static_cast<int>(std::clamp<long long>(side, 0, INT_MAX)); };
+    return QSize(clampSide(width), clampSide(height));
+}
+
+void CZUVADesignRenderer::SetCanvasSize(std::uint32_t width, std::uint32_t height)
+{
+    m_nCanvasWidth = width;
+    m_nCanvasHeight = height;
+}
+
+const CZUVAEmptyCellLook &CZUVADesignRenderer::EmptyCellLook() const
+{
+    const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth();
+    if (!m_pEmptyCellLook || m_pEmptyCellLook->m_nPinSize != p || m_pEmptyCellLook->m_nGridWidth != g)
+        m_pEmptyCellLook = std::make_shared<const CZUVAEmptyCellLook>(p, g);
+    return *m_pEmptyCellLook;
+}
+
+void CZUVADesignRenderer::DrawDesign(QPainter &painter) const
+{
+    if (!HasCanvas())
+        return;
+    const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth(), s = p + g;
+    if (s <= 0)
+        return;
+    CZUVADrawTarget target(painter);
+    if (target.IsDirect())
+        DrawDirect(target, 0, INT_MAX);
+    else
+        DrawRows(target, 0, INT_MAX, EmptyCellLook(), nullptr);
+}
+
+void CZUVADesignRenderer::DrawDesignRows(QImage &strip, int top) const
+{
+    if (!HasCanvas() || strip.isNull())
+        return;
+    QPainter painter(&strip);
+    CZUVADrawTarget target(painter);
+    if (!target.IsDirect()) {
+        painter.translate(0, -top);
+        DrawDesign(painter);
+        return;
+    }
+    target.SetRowOrigin(top);
+    DrawDirect(target, top, top + strip.height());
+}
+
+// The design's rows [rowBegin, rowEnd) written straight into the pixels,
+// one cell row band at a time while it is in the cache.
+void CZUVADesignRenderer::DrawDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd) const
+{
+    const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth(), s = p + g;
+    const CZUVAEmptyCellLook &look = EmptyCellLook();
+    const QSize canvas = CanvasSizeFor(m_Data);
+    CZUVADirectGrid grid;
+    const int width = std::min(canvas.width(), target.GetImageWidth());
+    if (g <= 1) {
+        auto patternRow = [width](const LineStyle &style) {
+            std::vector<QRgb> row(std::size_t(std::max(width, 0)));
+            for (int x = 0; x < width; ++x)
+                row[std::size_t(x)] = x % style.period < style.on ? style.color : kGridGapBlack;
+            return row;
+        };
+        grid.m_DottedRow = patternRow(kDotted);
+        grid.m_DashedRow = patternRow(kDashed);
+    }
+    for (int j = 1; j < m_Data.GetWidth(); ++j) {
+        const LineBand band = GridLineBand(j, p, g);
+        const int left = std::max(band.position, 0), right = std::min(band.position + band.thickness, width);
+        if (left < right)
+            grid.m_Columns.push_back({left, right, &StyleForLine(j)});
+    }
+    const long long cellsBottom = static_cast<long long>(m_Data.GetHeight() - 1) * s + p;
+    const int bottom = static_cast<int>(std::min<long long>(std::max<long long>(canvas.height(), cellsBottom),
+                                                            target.GetImageHeight()));
+    // Cell row bands from the one holding rowBegin.
+    for (int top = std::max(rowBegin, 0) / s * s; top < std::min(bottom, rowEnd); top += s) {
+        target.SetRowBand(top, top + s);
+        DrawRows(target, top, top + s, look, &grid);
+    }
+}
+
+void CZUVADesignRenderer::DrawRows(CZUVADrawTarget &target, int rowBegin, int rowEnd,
+                                   const CZUVAEmptyCellLook &look, const CZUVADirectGrid *grid) const
+{
+    const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth(), s = p + g;
+    const int across = m_Data.GetWidth(), down = m_Data.GetHeight();
+    const QSize canvas = CanvasSizeFor(m_Data);
+
+    // No line along the edges: lines 1 .. count - 1 only. All horizontal
+    // lines go down before the vertical ones, which therefore win where
+    // they cross; the cells come last and cover whatever reached into them.
+    if (grid != nullptr) {
+        DrawGridLinesDirect(target, rowBegin, rowEnd, *grid);
+    } else {
+        for (int i = 1; i < down; ++i) {
+            const LineBand band = GridLineBand(i, p, g);
+            if (band.position < rowEnd && band.position + band.thickness > rowBegin)
+                DrawGridLine(target, false, i, 0, canvas.width());
+        }
+        const int top = std::max(rowBegin, 0), bottom = std::min(rowEnd, canvas.height());
+        for (int j = 1; j < across && top < bottom; ++j)
+            DrawGridLine(target, true, j, top, bottom);
+    }
+
+    // Cell rows y with y*s < rowEnd and y*s + p > rowBegin.
+    const long long from = static_cast<long long>(std::max(rowBegin, 0)) - p + s;
+    const int firstRow = from < 0 ? 0 : static_cast<int>(from / s);
+    const int lastRow = std::min(down - 1, rowEnd <= 0 ? -1 : (rowEnd - 1) / s);
+    const bool rowsFit = target.IsDirect() && static_cast<long long>(across - 1) * s + p <= target.GetImageWidth();
+    for (int y = firstRow; y <= lastRow; ++y) {
+        if (rowsFit) {
+            FillCellRowDirect(target, y, look);
+            continue;
+        }
+        for (int x = 0; x < across; ++x)
+            FillCell(target, x, y, m_Data.GetPin(x, y), look);
+    }
+}
+
+// The grid lines of rows [rowBegin, rowEnd) written straight into the
+// pixels, row by row: the same pixels as DrawGridLine gives.
+void CZUVADesignRenderer::DrawGridLinesDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd,
+                                              const CZUVADirectGrid &grid) const
+{
+    const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth();
+    const QSize canvas = CanvasSizeFor(m_Data);
+    const int width = std::min(canvas.width(), target.GetImageWidth());
+    if (width <= 0)
+        return;
+    for (int i = 1; i < m_Data.GetHeight(); ++i) {
+        const LineBand band = GridLineBand(i, p, g);
+        const int top = std::max(band.position, rowBegin), bottom = std::min(band.position + band.thickness, rowEnd);
+        const LineStyle &style = StyleForLine(i);
+        for (int y = top; y < bottom; ++y) {
+            QRgb *row = target.RowPixels(y);
+            if (row == nullptr)
+                continue;
+            if (g > 1 || style.period == 0)
+                std::fill_n(row, width, style.color);
+            else
+                std::memcpy(row, (&style == &kDashed ? grid.m_DashedRow : grid.m_DottedRow).data(),
+                            sizeof(QRgb) * std::size_t(width));
+        }
+    }
+    const int top = std::max(rowBegin, 0), bottom = std::min(rowEnd, canvas.height());
+    for (int y = top; y < bottom; ++y) {
+        QRgb *row = target.RowPixels(y);
+        if (row == nullptr)
+            continue;
+        auto pixelAt = [y, g](const LineStyle &style) {
+            if (g > 1 || style.period == 0)
+                return style.color;
+            return y % style.period < style.on ? style.color : kGridGapBlack;
+        };
+        const QRgb dotted = pixelAt(kDotted), solid = pixelAt(kSolid), dashed = pixelAt(kDashed);
+        for (const CZUVADirectGrid::Column &column : grid.m_Columns) {
+            const QRgb color = column.style == &kDashed ? dashed : column.style == &kSolid ? solid : dotted;
+            std::fill(row + column.left, row + column.right, color);
+        }
+    }
+}
+
+// A whole row of cells written pixel row by pixel row, left to right: the
+// same pixels as FillCell gives for each cell, copied in the order memory
+// likes best.
+void CZUVADesignRenderer::FillCellRowDirect(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look) const
+{
+    const int p = m_Data.GetPinSize(), s = p + m_Data.GetGridWidth();
+    const int across = m_Data.GetWidth();
+    if (p <= 0)
+        return;
+    m_RowSources.resize(std::size_t(across));
+    m_SolidRows.resize(std::size_t(across) * std::size_t(p));
+    CellRowSource *sources = m_RowSources.data();
+    for (int x = 0; x < across; ++x) {
+        const std::uint8_t index = m_Data.GetPin(x, y);
+        const bool light = ((x / 16 + y / 16) & 1) != 0;
+        if (index == 0 && look.HasPixels()) {
+            sources[x] = {light ? look.m_LightPixels.data() : look.m_DarkPixels.data(), p};
+            continue;
+        }
+        QRgb color = ZUVAToQRgb(m_Data.GetColor(index));
+        if (index == 0)
+            color = light ? CZUVAEmptyCellLook::kLightChecker : CZUVAEmptyCellLook::kDarkChecker;
+        QRgb *solid = m_SolidRows.data() + std::ptrdiff_t(x) * p;
+        std::fill_n(solid, p, color);
+        sources[x] = {solid, 0};
+    }
+    const std::size_t rowBytes = sizeof(QRgb) * std::size_t(p);
+    for (int r = 0; r < p; ++r) {
+        QRgb *row = target.RowPixels(y * s + r);
+        if (row == nullptr)
+            continue;
+        for (int x = 0; x < across; ++x)
+            std::memcpy(row + std::ptrdiff_t(x) * s, sources[x].pixels + std::ptrdiff_t(r) * sources[x].rowStride,
+                        rowBytes);
+    }
+    // Hole marks of pin sizes too large for a ready-made look go on top.
+    if (!look.HasPixels() && look.HasHoleMark())
+        for (int x = 0; x < across; ++x)
+            if (m_Data.GetPin(x, y) == 0)
+                FillCell(target, x, y, 0, look);
+}
+
+// Line `index` lies in the gap before cell row (or column) `index`; this
+// draws the part [from, to) of its length. Only a pen of width 0 or 1 is
+// dotted or dashed (with black gaps); a wider one always draws solid. Lines
+// end at the canvas edge without caps.
+void CZUVADesignRenderer::DrawGridLine(CZUVADrawTarget &target, bool vertical, int index, int from, int to) const
+{
+    const int g = m_Data.GetGridWidth();
+    const LineStyle &style = StyleForLine(index);
+    const bool patterned = g <= 1 && style.period != 0;
+    const LineBand band = GridLineBand(index, m_Data.GetPinSize(), g);
+    auto fill = [&](int along, int length, QRgb color) {
+        if (vertical)
+            target.Fill(band.position, along, band.thickness, length, color);
+        else
+            target.Fill(along, band.position, length, band.thickness, color);
+    };
+    if (from >= to)
+        return;
+    if (!patterned) {
+        fill(from, to - from, style.color);
+        return;
+    }
+    fill(from, to - from, kGridGapBlack);
+    for (int start = from - from % style.period; start < to; start += style.period) {
+        const int runBegin = std::max(start, from), runEnd = std::min(start + style.on, to);
+        if (runBegin < runEnd)
+            fill(runBegin, runEnd - runBegin, style.color);
+    }
+}
+
+void CZUVADesignRenderer::FillCell(CZUVADrawTarget &target, int x, int y, std::uint8_t index,
+                                   const CZUVAEmptyCellLook &look) const
+{
+    const int p = m_Data.GetPinSize(), s = p + m_Data.GetGridWidth();
+    const int left = x * s, top = y * s;
+    if (index != 0) {
+        target.Fill(left, top, p, p, ZUVAToQRgb(m_Data.GetColor(index)));
+        return;
+    }
+    // The board is a checker of 16 x 16-cell blocks, the top-left one dark.
+    const bool light = ((x / 16 + y / 16) & 1) != 0;
+    if (target.IsDirect() && look.HasPixels()) {
+        target.Blit(left, top, p, p, light ? look.m_LightPixels.data() : look.m_DarkPixels.data());
+        return;
+    }
+    target.Fill(left, top, p, p, light ? CZUVAEmptyCellLook::kLightChecker : CZUVAEmptyCellLook::kDarkChecker);
+    // Rows with the same run go as one rectangle (a printed page gets a few
+    // shapes per mark, not one per pixel row).
+    const auto &runs = look.m_Runs;
+    for (std::size_t i = 0; i < runs.size();) {
+        std::size_t j = i + 1;
+        while (j < runs.size() && runs[j].left == runs[i].left && runs[j].right == runs[i].right &&
+               runs[j].row == runs[j - 1].row + 1)
+            ++j;
+        target.Fill(left + runs[i].left, top + runs[i].row, runs[i].right - runs[i].left, int(j - i),
+                    CZUVAEmptyCellLook::kHoleMark);
+        i = j;
+    }
+}
+
+QRect CZUVADesignRenderer::CellRect(int x, int y) const
+{
+    const int p = m_Data.GetPinSize(), s = m_Data.GetCellPitch();
+    return QRect(x * s, y * s, p, p);
+}
+
+void CZUVADesignRenderer::DrawCell(QPainter &painter, int x, int y, std::uint8_t index) const
+{
+    if (!HasCanvas())
+        return;
+    CZUVADrawTarget target(painter);
+    FillCell(target, x, y, index, EmptyCellLook());
+}

@@ -1,0 +1,3 @@
+#include "tests/ZUVATestMain.h"
+
+ZUVA_TEST_MAIN(QCoreApplication)
