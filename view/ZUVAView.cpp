@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "palette/ZUVADlgColor.h"
+#include "palette/ZUVAPlaceBeside.h"
 #include "res/ZUVACommandTable.h"
 #include "view/ZUVADesignStateEvent.h"
 #include "view/ZUVAZeroedCanvas.h"
@@ -69,15 +70,8 @@ void CZUVAView::RecreatePaletteWindow()
     connect(palette, &CZUVADlgColor::CurrentColorPicked, this, &CZUVAView::CommandStatesChanged);
     // Shown first: the size of the frame around it is known only then.
     palette->show();
-    const QRect p = palette->frameGeometry();
-    const QRect m = window()->frameGeometry();
     // Same size, right edge on the main window's left edge, tops level.
-    const QPoint target(m.left() - p.width(), m.top());
-    palette->move(target);
-    // Platforms differ on whether a move places the frame or the inside of a window.
-    const QPoint miss = palette->frameGeometry().topLeft() - target;
-    if (!miss.isNull())
-        palette->move(target - miss);
+    ZUVAPlaceBeside(palette, window());
     RebuildCanvas();
 }
 
