@@ -19,6 +19,9 @@ CZUVARecovery::CZUVARecovery(CZUVAView *view, CZUVAUserPrompts *prompts, const s
                              int intervalMs)
     : m_pView(view), m_pPrompts(prompts), m_strFolder(folder), m_File(folder)
 {
+    if (!m_File.IsUsable())
+        std::fprintf(stderr, "zuva: no recovery copies: cannot use the folder %s\n",
+                     folder.empty() ? "(none: HOME is not set)" : folder.c_str());
     m_Timer.setInterval(intervalMs);
     connect(&m_Timer, &QTimer::timeout, this, &CZUVARecovery::Update);
     // The title follows every save, open and new design: a design without
