@@ -14,9 +14,12 @@
 
 #include "app/ZUVAAppIcon.h"
 #include "app/ZUVACommandLine.h"
+#include "app/ZUVAEndSignals.h"
 #include "app/ZUVAMainFrame.h"
 #include "app/ZUVAPrintCommand.h"
 #include "app/ZUVAProfile.h"
+#include "app/ZUVAQtPrompts.h"
+#include "app/ZUVARecovery.h"
 #include "app/ZUVATranslation.h"
 #include "design/ZUVASafeFile.h"
 #include "design/ZUVASettingsLocation.h"
@@ -104,6 +107,22 @@ int CZUVAApp::Run(int argc, char **argv)
     if (commandLine.command == ZUVAShellCommand::Open)
         view->OpenDesignFile(QFile::encodeName(QFileInfo(commandLine.fileName).absoluteFilePath()).toStdString());
 
+    // Unsaved work is kept in a recovery copy, written on the event loop; a
+    // signal that ends the program comes there too, and the work and the
+    // settings are kept before it ends.
+    CZUVAQtPrompts recoveryPrompts(frame.get());
+    CZUVARecovery recovery(frame->GetDocument(), &recoveryPrompts, ZUVARecoveryFolder());
+    CZUVAEndSignals endSignals;
+    QObject::connect(&endSignals, &CZUVAEndSignals::EndRequested, [&](int sig) {
+        recovery.Update();
+        frame->StoreWindowRect();
+        view->GetData().WriteSettings();
+        profile.Save();
+        ZUVARemoveTemporariesAndDie(sig);
+    });
+    recovery.OfferLeftCopies();
+    recovery.Start();
+
     // Logging out with unsaved changes asks as a close does, where the
     // session manager lets the program ask.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, frame.get(), [&frame](QSessionManager &manager) {
@@ -113,6 +132,7 @@ int CZUVAApp::Run(int argc, char **argv)
     });
 
     const int status = app.exec();
+    recovery.Finish();
     frame.reset();  // the design writes its settings as it goes
     profile.Save();
     return status;

@@ -2,6 +2,7 @@
 #include "app/ZUVAMainFrame.h"
 #include "doc/ZUVADocument.h"
 #include "palette/ZUVADlgColor.h"
+#include "palette/ZUVAPlaceBeside.h"
 #include "view/ZUVAView.h"
 
 void CMainFrame::ShowDesign()
@@ -20,13 +21,6 @@ void CMainFrame::RecreatePaletteWindow()
     connect(m_pView, &CZUVAView::CellHovered, palette, &CZUVADlgColor::ShowPosition);
     // Shown first: the size of the frame around it is known only then.
     palette->show();
-    const QRect p = palette->frameGeometry();
-    const QRect m = frameGeometry();
     // Same size, right edge on the main window's left edge, tops level.
-    const QPoint target(m.left() - p.width(), m.top());
-    palette->move(target);
-    // Platforms differ on whether a move places the frame or the inside of a window.
-    const QPoint miss = palette->frameGeometry().topLeft() - target;
-    if (!miss.isNull())
-        palette->move(target - miss);
+    ZUVAPlaceBeside(palette, this);
 }

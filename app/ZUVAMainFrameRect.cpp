@@ -1,8 +1,11 @@
 // Where the main window opens and what it remembers of its place.
+#include <QGuiApplication>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 
+#include "app/ZUVAFitWindowRect.h"
 #include "app/ZUVAMainFrame.h"
 #include "design/ZUVASettings.h"
 
@@ -14,8 +17,16 @@ void CMainFrame::PreCreateWindow()
     // the smallest window the layout allows.
     if (!rect.valid)
         return;
-    const QSize outer(rect.right - rect.left, rect.bottom - rect.top);
-    move(rect.left, rect.top);
+    // A rectangle from a monitor that is gone, or larger than the screen, is
+    // brought onto the primary screen; any other opens exactly as kept.
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect kept(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    const QRect fitted = ZUVAFitWindowRect(screens, primary ? primary->availableGeometry() : QRect(), kept);
+    const QSize outer = fitted.size();
+    move(fitted.topLeft());
     resize(outer);
     m_RequestedOuterSize = outer;
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/ZUVADlgResize.h"
+#include "app/ZUVAYesNoBox.h"
 #include "res/ZUVACommandTable.h"
 #include "view/ZUVADocumentsFolder.h"
 
@@ -60,9 +61,7 @@ QStringList CZUVAQtPrompts::NameFilters()
 
 bool CZUVAQtPrompts::AskYesNo(const std::string &question)
 {
-    QMessageBox box(QMessageBox::Question, Title(), FromUtf8(question), QMessageBox::Yes | QMessageBox::No,
-                    m_pParent);
-    box.setDefaultButton(QMessageBox::Yes);
+    CZUVAYesNoBox box(Title(), FromUtf8(question), m_pParent);
     return box.exec() == QMessageBox::Yes;
 }
 

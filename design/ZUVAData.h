@@ -118,6 +118,13 @@ public:
     // Establishes the new-design state with the given size (no questions).
     void ResetToNewDesign(int across, int down);
 
+    // Takes back a recovery copy's content as an unsaved design that
+    // belongs to originalPath (empty: a design without a file).
+    void RestoreDesign(const std::string &content, const std::string &originalPath);
+    // Writes PINX, PINY and PINWIDTH now, as the destructor does, for a run
+    // that ends without it.
+    void WriteSettings() { WriteSettingsOnExit(); }
+
 private:
     void WriteSettingsOnExit();
     void ApplyRecord(const HistoryRecord &record, bool undo, ZUVAChange &change);

@@ -363,6 +363,18 @@ void ZUVAInstallWriteSignalGuards()
     }
 }
 
+void ZUVARemoveTemporariesAndDie(int sig)
+{
+    RemoveTemporariesAndDie(sig);
+    // Inside a handler the raised signal waits, blocked, for the handler to
+    // end; letting it through ends the program here.
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    ::_exit(128 + sig);  // not reached
+}
+
 void ZUVAWatchTemporaryFiles(const void *moduleList)
 {
     // One slot per watcher: a module loaded twice is forgotten twice.

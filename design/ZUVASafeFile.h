@@ -47,6 +47,11 @@ bool ZUVAIsReadOnlyFile(unsigned mode, const std::string &path);
 // (nohup) stays ignored.
 void ZUVAInstallWriteSignalGuards();
 
+// Removes the temporary files being written (this writer's and the watched
+// modules') and ends the program as sig's default action does. Safe to call
+// from a signal handler; elsewhere sig must not be blocked.
+[[noreturn]] void ZUVARemoveTemporariesAndDie(int sig);
+
 // A loaded module that compiles in this writer keeps its own list of the
 // temporary files it is writing, exported under this name; handing that list
 // here lets the program's signal guards remove those files too. Forget it

@@ -120,6 +120,13 @@ int CZUVADocument::ChangeSize()
     return done;
 }
 
+void CZUVADocument::RestoreDesign(const std::string &content, const std::string &originalPath)
+{
+    m_pData->RestoreDesign(content, originalPath);
+    emit DesignReplaced();
+    AnnounceState();
+}
+
 int CZUVADocument::ZoomIn()
 {
     const int done = m_pData->ZoomIn();

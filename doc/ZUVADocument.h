@@ -40,6 +40,9 @@ public:
     int SaveDesign();
     int SaveDesignAs();
     int ChangeSize();
+    // A design kept from an editor that ended without saving: opened as
+    // unsaved and modified, under the path it had.
+    void RestoreDesign(const std::string &content, const std::string &originalPath);
     int ZoomIn();
     int ZoomOut();
     // Nonzero when the design may be discarded (asks about unsaved changes).

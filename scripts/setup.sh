@@ -9,7 +9,7 @@ packages=(
   libpng-dev
   liblcms2-dev qt6-image-formats-plugins
   fonts-ipafont-gothic
-  xvfb xauth xdotool imagemagick poppler-utils
+  xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev

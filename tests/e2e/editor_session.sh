@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Starts a copy of zuva (with its own settings file beside it) under Xvfb,
-# paints two cells with the mouse, saves with Ctrl+S through the file dialog,
+# Starts a copy of zuva (with its own settings file beside it) under Xvfb
+# with the openbox window manager, checks that the palette window's frame
+# sits against the main window's frame, paints two cells with the mouse, saves with Ctrl+S through the file dialog,
 # quits through the File menu, and checks what it left behind.
 set -euo pipefail
 zuva=$1
-for tool in xvfb-run xdotool; do
+for tool in xvfb-run xdotool xprop xwininfo openbox; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -21,10 +22,40 @@ cat >"$work/drive.sh" <<'DRIVE'
 set -euo pipefail
 work=$1
 cd "$work"
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 ./zuva >"$work/zuva.log" 2>&1 &
 pid=$!
 . "$ZUVA_WAIT_FOR"
 main=$(wait_for '^ヌラモ - \(no title\)$')
+palette=$(wait_for '^色指定$')
+# The outer frame of a window as "left top right bottom" (right and bottom
+# just outside), from its inside and the frame the window manager reports.
+frame_of() {
+  local info ext x y w h
+  info=$(xwininfo -id "$1")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/.*Width: *//p' <<<"$info")
+  h=$(sed -n 's/.*Height: *//p' <<<"$info")
+  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+  [ -n "$ext" ] || ext="0 0 0 0"
+  set -- $ext
+  echo "$((x - $1)) $((y - $3)) $((x + w + $2)) $((y + h + $4))"
+}
+# The palette's outer right edge on the main window's outer left edge, tops
+# level, once the window manager has put its frames around both.
+placed=no
+for _ in $(seq 50); do
+  read -r ml mt mr mb <<<"$(frame_of "$main")"
+  read -r pl pt pr pb <<<"$(frame_of "$palette")"
+  if [ "$pr" = "$ml" ] && [ "$pt" = "$mt" ] && [ "$ml" = 300 ] && [ "$mt" = 100 ]; then placed=yes; break; fi
+  sleep 0.1
+done
+echo "main frame $ml $mt $mr $mb, palette frame $pl $pt $pr $pb" >"$work/frames.txt"
+[ -n "${SHOTS:-}" ] && import -window root "$SHOTS/editor-openbox.png"
+[ "$placed" = yes ] || { echo "palette window not beside the main window: $(cat "$work/frames.txt")"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$main")"
 # The view starts below the menu bar and the toolbar; cells are 13 px apart.
 viewTop=$((Y + 70))
@@ -45,6 +76,7 @@ if kill -0 "$pid" 2>/dev/null; then
   echo "zuva did not quit"; kill "$pid"; exit 1
 fi
 wait "$pid"
+kill "$wm" 2>/dev/null || true
 DRIVE
 xvfb-run -a -s '-screen 0 1024x768x24' bash "$work/drive.sh" "$work" || { cat "$work/zuva.log"; exit 1; }
 

@@ -1,0 +1,94 @@
+#include "palette/ZUVAPlaceBeside.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+void PlaceNow(QWidget *window, QWidget *mainWindow)
+{
+    const QRect p = window->frameGeometry();
+    const QRect m = mainWindow->frameGeometry();
+    const QPoint target(m.left() - p.width(), m.top());
+    if (p.topLeft() == target)
+        return;
+    window->move(target);
+    // Platforms differ on whether a move places the frame or the inside of a window.
+    const QPoint miss = window->frameGeometry().topLeft() - target;
+    if (!miss.isNull())
+        window->move(target - miss);
+}
+
+bool HasFrame(const QWidget *window)
+{
+    return window->frameGeometry() != window->geometry();
+}
+
+// Redoes the placement whenever either window moves or changes size, until
+// both have their frames and the placement holds.
+class CPlacementKeeper : public QObject {
+public:
+    CPlacementKeeper(QWidget *window, QWidget *mainWindow) : QObject(window), m_pWindow(window), m_pMain(mainWindow)
+    {
+        window->installEventFilter(this);
+        mainWindow->installEventFilter(this);
+        // A frame put around a window that stays where it is (static
+        // gravity) moves nothing, so no event tells of it: look again now
+        // and then, for a while.
+        m_Poll.setInterval(kPollMs);
+        connect(&m_Poll, &QTimer::timeout, this, [this] { Again(); });
+        m_Poll.start();
+        QTimer::singleShot(kZUVAPlaceBesideSettleMs, this, [this] { Stop(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            // After the event has been handled: the geometry it reports is in place then.
+            QTimer::singleShot(0, this, [this] { Again(); });
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Again()
+    {
+        if (m_pWindow.isNull() || m_pMain.isNull() || !m_pWindow->isVisible() || !m_pMain->isVisible())
+            return;
+        PlaceNow(m_pWindow, m_pMain);
+        const QRect p = m_pWindow->frameGeometry(), m = m_pMain->frameGeometry();
+        if (HasFrame(m_pWindow) && HasFrame(m_pMain) && p.right() + 1 == m.left() && p.top() == m.top())
+            Stop();
+    }
+    void Stop()
+    {
+        m_Poll.stop();
+        if (!m_pMain.isNull())
+            m_pMain->removeEventFilter(this);
+        if (!m_pWindow.isNull())
+            m_pWindow->removeEventFilter(this);
+        deleteLater();
+    }
+
+    static constexpr int kPollMs = 50;
+    QPointer<QWidget> m_pWindow;
+    QPointer<QWidget> m_pMain;
+    QTimer m_Poll;
+};
+
+}  // namespace
+
+void ZUVAPlaceBeside(QWidget *window, QWidget *mainWindow)
+{
+    PlaceNow(window, mainWindow);
+    new CPlacementKeeper(window, mainWindow);
+}
