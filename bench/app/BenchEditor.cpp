@@ -7,6 +7,10 @@
 //   anew) and the paint that follows, against one QImage::fill of a canvas
 //   that size (and, for scale, a new QImage of that size filled once: the
 //   cost of fresh memory).
+// - a fill of the whole empty 256 x 256 board at pin size 20 and the paint
+//   after it, and its undo with its paint, each against a plain
+//   breadth-first walk over a grid of that size plus one QImage::fill of a
+//   canvas that size.
 // Each iteration measures the editor and its baselines back to back, in
 // alternating order; the summary gives min, median and max of the ratios.
 #include <benchmark/benchmark.h>
@@ -26,6 +30,8 @@
 #include "BenchSpread.h"
 #include "app/ZUVAMainFrame.h"
 #include "commands/ZUVACommandIds.h"
+#include "design/ZUVADrawing.h"
+#include "doc/ZUVADocument.h"
 #include "view/ZUVAView.h"
 
 namespace {
@@ -226,6 +232,79 @@ void BM_ZoomIn256(benchmark::State &state)
                    std::to_string(editor.Viewport()->height()));
 }
 
+// The floor of a fill: visit every cell of a 256 x 256 grid breadth first
+// from one corner, then fill a canvas of the board's size once.
+double FloorOfFill(QImage &canvas)
+{
+    const double cpu = ProcessCpuSeconds();
+    constexpr int kSide = 256;
+    std::vector<std::uint8_t> grid(kSide * kSide, 0);
+    std::vector<int> queue{0};
+    grid[0] = 1;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const int x = queue[next] % kSide, y = queue[next] / kSide;
+        const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (const auto &n : around) {
+            if (n[0] < 0 || n[1] < 0 || n[0] >= kSide || n[1] >= kSide)
+                continue;
+            std::uint8_t &cell = grid[std::size_t(n[1] * kSide + n[0])];
+            if (cell == 0) {
+                cell = 1;
+                queue.push_back(n[1] * kSide + n[0]);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(queue.data());
+    canvas.fill(0xFF000000u);
+    benchmark::ClobberMemory();
+    return ProcessCpuSeconds() - cpu;
+}
+
+void BM_Fill256(benchmark::State &state)
+{
+    AppBenchEditor editor(256, kPinSize, 1920, 1080);
+    CZUVADocument &document = *editor.Frame().GetDocument();
+    CZUVAData &data = document.Data();
+    PaintCounter viewPaints(editor.Viewport());
+    QImage canvas(editor.View().GetCanvas().size(), QImage::Format_RGB32);
+    int iteration = 0;
+    for (auto _ : state) {
+        double fillCpu = 0, undoCpu = 0, floorCpu = 0, floorUndoCpu = 0;
+        const long paints = viewPaints.count;
+        auto fill = [&] {
+            const double cpu = ProcessCpuSeconds();
+            document.ApplyEdit(ZUVAFloodFill(data, 128, 128, 3));
+            QCoreApplication::processEvents();
+            fillCpu = ProcessCpuSeconds() - cpu;
+        };
+        auto undo = [&] {
+            const double cpu = ProcessCpuSeconds();
+            document.Undo();
+            QCoreApplication::processEvents();
+            undoCpu = ProcessCpuSeconds() - cpu;
+        };
+        InTurn(iteration, {[&] { floorCpu = FloorOfFill(canvas); }, fill});
+        if (data.GetPinCount(3) != 256 * 256 || viewPaints.count == paints) {
+            state.SkipWithError("the fill did not cover the board and repaint it");
+            return;
+        }
+        InTurn(iteration++, {[&] { floorUndoCpu = FloorOfFill(canvas); }, undo});
+        if (data.GetPinCount(3) != 0) {
+            state.SkipWithError("the undo did not take the fill back");
+            return;
+        }
+        state.SetIterationTime(fillCpu + undoCpu);
+        Record("fill cpu", fillCpu);
+        Record("fill undo cpu", undoCpu);
+        Record("fill floor cpu", floorCpu);
+        Record("fill ratio cpu", fillCpu / floorCpu);
+        Record("fill undo ratio cpu", undoCpu / floorUndoCpu);
+    }
+    state.counters["fill_ms"] = SpreadOf(g_Figures["fill cpu"]).median * 1e3;
+    state.counters["x_floor"] = SpreadOf(g_Figures["fill ratio cpu"]).median;
+    state.counters["undo_x_floor"] = SpreadOf(g_Figures["fill undo ratio cpu"]).median;
+}
+
 void PrintSpread(const std::string &key, double scale, const char *unit, const char *goal = "")
 {
     const auto it = g_Figures.find(key);
@@ -245,6 +324,7 @@ BENCHMARK(BM_ZoomIn256)
     ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fill256)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -274,5 +354,10 @@ int main(int argc, char **argv)
         PrintSpread(z + " new canvas cpu", 1e3, "ms", "  a new QImage of that size, filled once");
         PrintSpread(z + " ratio new canvas cpu", 1, "x", "  zoom + paint over the new canvas");
     }
+    PrintSpread("fill cpu", 1e3, "ms", "  fill of the empty 256 x 256 board and its paint");
+    PrintSpread("fill undo cpu", 1e3, "ms", "  its undo and paint");
+    PrintSpread("fill floor cpu", 1e3, "ms", "  breadth-first walk + one canvas fill");
+    PrintSpread("fill ratio cpu", 1, "x", "  fill over the floor (goal <= 3)");
+    PrintSpread("fill undo ratio cpu", 1, "x", "  undo over the floor (goal <= 3)");
     return 0;
 }
