@@ -4,8 +4,11 @@
 #include <QtTest>
 
 #include "ImportTestPictures.h"
+#include "ZUVAJpegScans.h"
+#include "ZUVAPictureBytes.h"
 #include "ZUVAPictureCompleteness.h"
 #include "ZUVAPictureReader.h"
+#include "tests/PeakMemory.h"
 #include "tests/ZUVATestMain.h"
 
 using namespace importtest;
@@ -125,6 +128,83 @@ private slots:
         QCOMPARE(QString::fromStdString(ZUVAFindMissingPictureData(f, (whole + "junk").toStdString())), QString());
         for (int size = 0; size < whole.size(); ++size)
             QVERIFY2(!ZUVAFindMissingPictureData(f, whole.left(size).toStdString()).empty(), qPrintable(QString::number(size)));
+    }
+
+    // A picture padded after its end to a gigabyte (sparse, so the test
+    // writes little) reads as the picture, and its structure check reads
+    // only as far as the structure goes: the padding costs no memory.
+    void paddedPictureCostsNothing_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("picture");
+        QTest::newRow("BMP") << "bmp" << Encode(Halves(64, 48), "bmp");
+        QTest::newRow("GIF") << "gif" << EncodeGif(Halves(64, 48));
+    }
+    void paddedPictureCostsNothing()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, picture);
+        QVERIFY(!picture.isEmpty());
+        const QString path = Write("padded." + format, picture);
+        QVERIFY(QFile::resize(path, qint64(1) << 30));
+        const PeakMemory peak;
+        CZUVAPictureReader reader(path.toStdString());
+        QVERIFY2(reader.Open(), reader.GetError().c_str());
+        QImage read;
+        QVERIFY2(reader.Read({}, read), reader.GetError().c_str());
+        QVERIFY2(peak.GrowthMiB() < 32, qPrintable(QString("%1 MiB").arg(peak.GrowthMiB())));
+        QCOMPARE(read.size(), QSize(64, 48));
+        QVERIFY(IsRed(read.pixel(5, 5)));
+        QVERIFY(!IsRed(read.pixel(60, 5)));
+    }
+
+    // The scans of a JPEG are counted from its markers: a baseline JPEG has
+    // one, a progressive one about ten, and one that repeats a scan ten
+    // thousand times is refused before it is decoded, with a message.
+    void jpegScans()
+    {
+        const QImage scene = PaintedScene(256, 192);
+        const QByteArray baseline = Encode(scene, "jpeg", 90);
+        const QByteArray progressive = EncodeProgressiveJpeg(scene, 90);
+        const QByteArray bomb = WithLastScanRepeated(progressive, 10000);
+        const auto count = [](const QByteArray &jpeg, std::size_t stopAbove) {
+            CZUVAPictureBytesInMemory bytes(std::string_view(jpeg.constData(), std::size_t(jpeg.size())));
+            return ZUVACountJpegScans(bytes, stopAbove);
+        };
+        QCOMPARE(count(baseline, 1000), std::size_t(1));
+        const std::size_t honest = count(progressive, 1000);
+        QVERIFY2(honest > 2 && honest < 20, qPrintable(QString::number(honest)));
+        QCOMPARE(count(bomb, 100000), honest + 10000);
+        QCOMPARE(count(bomb, kZUVAMaxJpegScans), kZUVAMaxJpegScans + 1);  // counting stops there
+        QCOMPARE(count(bomb + QByteArray(100, '\xff'), 100000), honest + 10000);  // what follows the end is not read
+        QCOMPARE(count("not a JPEG", 100), std::size_t(0));
+
+        QImage read;
+        CZUVAPictureReader good(Write("progressive.jpg", progressive).toStdString());
+        QVERIFY2(good.Open() && good.Read({}, read), good.GetError().c_str());
+        QCOMPARE(read.size(), scene.size());
+        CZUVAPictureReader refused(Write("bomb.jpg", bomb).toStdString());
+        QVERIFY2(refused.Open(), refused.GetError().c_str());
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!refused.Read({}, read));
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(QString::fromStdString(refused.GetError()).contains("a JPEG of more than 100 scans"),
+                 refused.GetError().c_str());
+    }
+
+    // A 16-bit PNG of 72 million pixels decodes to 576 MB, within the 120
+    // million pixels promised: Qt's own allocation limit must not refuse it.
+    void deepPngWithinThePixelLimit()
+    {
+        const QByteArray png = DeepBlackPng(12000, 6000);
+        QVERIFY(png.size() < 4 << 20);
+        CZUVAPictureReader reader(Write("deep.png", png).toStdString());
+        QVERIFY2(reader.Open(), reader.GetError().c_str());
+        QImage read;
+        QVERIFY2(reader.Read({}, read), reader.GetError().c_str());
+        QCOMPARE(read.size(), QSize(12000, 6000));
+        QCOMPARE(read.pixelColor(11999, 5999), QColor(Qt::black));
     }
 };
 

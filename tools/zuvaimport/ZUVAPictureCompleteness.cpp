@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "ZUVAPictureBytes.h"
+
 namespace {
 
 std::uint32_t Little(std::string_view d, std::size_t at, int bytes)
@@ -13,13 +15,15 @@ std::uint32_t Little(std::string_view d, std::size_t at, int bytes)
     return v;
 }
 
-std::string CutShort(std::size_t have, std::uint64_t need)
+std::string CutShort(std::uint64_t have, std::uint64_t need)
 {
     return "cut short: " + std::to_string(have) + " of " + std::to_string(need) + " bytes";
 }
 
-std::string CheckBmp(std::string_view d)
+std::string CheckBmp(CZUVAPictureBytes &bytes)
 {
+    const std::uint64_t size = bytes.Size();
+    const std::string_view d = bytes.Bytes(0, 34);  // the headers as far as they are read
     if (d.size() < 26)
         return "cut short in its header";
     const std::uint32_t dataOffset = Little(d, 10, 4);
@@ -45,37 +49,37 @@ std::string CheckBmp(std::string_view d)
         return {};
     const std::uint64_t stride = (std::uint64_t(std::llabs(width)) * bits + 31) / 32 * 4;
     const std::uint64_t need = dataOffset + stride * std::uint64_t(std::llabs(height));
-    return d.size() < need ? CutShort(d.size(), need) : std::string();
+    return size < need ? CutShort(size, need) : std::string();
 }
 
 // Steps over a chain of data sub-blocks; false when the file ends inside it.
-bool SkipSubBlocks(std::string_view d, std::size_t &pos)
+bool SkipSubBlocks(CZUVAPictureBytes &d, std::uint64_t &pos)
 {
     for (;;) {
-        if (pos >= d.size())
+        const int n = d.At(pos++);
+        if (n < 0)
             return false;
-        const std::size_t n = static_cast<unsigned char>(d[pos++]);
         if (n == 0)
             return true;
         pos += n;
     }
 }
 
-std::size_t ColorTableSize(unsigned flags)
+std::size_t ColorTableSize(int flags)
 {
     return (flags & 0x80) ? 3 * (std::size_t(1) << ((flags & 7) + 1)) : 0;
 }
 
-std::string CheckGif(std::string_view d)
+std::string CheckGif(CZUVAPictureBytes &d)
 {
     constexpr char kEnded[] = "cut short: it ends before its trailer";
-    if (d.size() < 13)
+    if (d.Size() < 13)
         return "cut short in its header";
-    std::size_t pos = 13 + ColorTableSize(static_cast<unsigned char>(d[10]));
+    std::uint64_t pos = 13 + ColorTableSize(d.At(10));
     for (;;) {
-        if (pos >= d.size())
+        switch (d.At(pos)) {
+        case -1:
             return kEnded;
-        switch (static_cast<unsigned char>(d[pos])) {
         case 0x3B:  // trailer: whatever follows does not belong to the picture
             return {};
         case 0x21:  // extension: label, then data
@@ -84,9 +88,9 @@ std::string CheckGif(std::string_view d)
                 return kEnded;
             break;
         case 0x2C:  // image: descriptor, color table, code size, data
-            if (pos + 10 > d.size())
+            if (pos + 10 > d.Size())
                 return kEnded;
-            pos += 10 + ColorTableSize(static_cast<unsigned char>(d[pos + 9])) + 1;
+            pos += 10 + ColorTableSize(d.At(pos + 9)) + 1;
             if (!SkipSubBlocks(d, pos))
                 return kEnded;
             break;
@@ -98,11 +102,17 @@ std::string CheckGif(std::string_view d)
 
 }  // namespace
 
-std::string ZUVAFindMissingPictureData(std::string_view format, std::string_view content)
+std::string ZUVAFindMissingPictureData(std::string_view format, CZUVAPictureBytes &bytes)
 {
     if (format == "bmp")
-        return CheckBmp(content);
+        return CheckBmp(bytes);
     if (format == "gif")
-        return CheckGif(content);
+        return CheckGif(bytes);
     return {};
+}
+
+std::string ZUVAFindMissingPictureData(std::string_view format, std::string_view content)
+{
+    CZUVAPictureBytesInMemory bytes(content);
+    return ZUVAFindMissingPictureData(format, bytes);
 }

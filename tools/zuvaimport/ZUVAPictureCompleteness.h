@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+class CZUVAPictureBytes;
+
 // What is missing from the file's content, for BMP ("bmp") and GIF ("gif")
 // pictures; an empty text when it is complete or of another format.
 std::string ZUVAFindMissingPictureData(std::string_view format, std::string_view content);
+// The same, reading no more of the file than its structure covers.
+std::string ZUVAFindMissingPictureData(std::string_view format, CZUVAPictureBytes &bytes);
