@@ -87,6 +87,9 @@ std::string ZUVAParseBeadPalette(std::string_view text, ZUVABeadPalette &palette
         const std::string_view line = Trim(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
+        // A NUL byte would end the code or name wherever it is printed.
+        if (line.find('\0') != std::string_view::npos)
+            return "line " + std::to_string(lineNumber) + ": a NUL byte, which a palette file of text never holds";
         if (line.empty() || line.front() == '#')
             continue;
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
