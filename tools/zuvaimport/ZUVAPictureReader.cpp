@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "ZUVACapturedMessages.h"
+#include "ZUVAPictureCompleteness.h"
+#include "ZUVAPictureDevice.h"
 #include "ZUVAPictureFile.h"
 #include "design/ZUVASafeFile.h"
 
@@ -70,7 +72,14 @@ bool CZUVAPictureReader::Open()
     // bytes a pixel, floating-point TIFF to 16).
     constexpr qint64 kWidestPixelBytes = 16;
     QImageReader::setAllocationLimit(int(kMaxPixels * kWidestPixelBytes / (1024 * 1024)) + 64);
-    m_pReader = std::make_unique<QImageReader>(QFile::decodeName(m_strPath.c_str()));
+    // A GIF with more after its trailer is shown to Qt only up to the trailer.
+    CZUVAPictureFile bytes(m_strPath);
+    if (const std::uint64_t end = ZUVAFindPictureEnd(bytes); end < bytes.Size()) {
+        m_pDevice = std::make_unique<CZUVAPictureDevice>(QFile::decodeName(m_strPath.c_str()), qint64(end));
+        m_pReader = std::make_unique<QImageReader>(m_pDevice.get(), "gif");
+    } else {
+        m_pReader = std::make_unique<QImageReader>(QFile::decodeName(m_strPath.c_str()));
+    }
     m_pReader->setAutoTransform(true);
     CZUVACapturedMessages messages;
     const bool canRead = m_pReader->canRead();
