@@ -25,8 +25,10 @@ constexpr std::size_t kMaxPaletteFileSize = 1 << 20;
 
 std::string_view Trim(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
+    // A UTF-8 mark counts as space where a line or field starts: palette
+    // files joined together carry one at the start of a later line.
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.starts_with("\xEF\xBB\xBF")))
+        s.remove_prefix(s.front() == ' ' || s.front() == '\t' ? 1 : 3);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
