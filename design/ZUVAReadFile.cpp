@@ -2,6 +2,7 @@
 // ZUVASafeFile.h beside the writer).
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -69,9 +70,15 @@ int Read(const std::string &path, std::string &content, const std::function<bool
         content.reserve(std::size_t(enough || maxLine != 0 ? std::min(st.st_size, kEarlyStopReserve) : st.st_size));
     char buffer[65536];
     std::size_t lineLength = 0;
+    std::uint64_t scanned = 0;
     for (;;) {
+        // Lines are read only as far as a text file of lines can matter:
+        // skipping a line without end must not take minutes either.
+        if (maxLine != 0 && scanned >= kZUVAMaxLineFileScan)
+            return 0;
         const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
         if (n > 0) {
+            scanned += std::uint64_t(n);
             if (maxLine != 0)
                 AppendCutLines(content, buffer, std::size_t(n), maxLine, lineLength);
             else

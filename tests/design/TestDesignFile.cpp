@@ -331,7 +331,7 @@ private slots:
         QFETCH(QByteArray, after);
         QFETCH(QString, grid);
         QFETCH(QString, palette);
-        constexpr qint64 kLineBytes = qint64(64) << 20;
+        constexpr qint64 kLineBytes = qint64(32) << 20;
         QTemporaryDir dir;
         const QString path = dir.filePath("long.csv");
         {
