@@ -4,6 +4,7 @@
 //   then one line per row: each cell's index as two hex digits
 // The writer produces exact bytes; the reader forgives anything: bad values
 // read as 0, missing fields and lines as empty, surplus ones are ignored.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -17,6 +18,10 @@ namespace {
 constexpr char kLineEnd[] = "\r\r\n";
 constexpr std::size_t kLineEndLength = 3;
 constexpr char kHexDigits[] = "0123456789abcdef";
+// The longest line written is the palette's, 254 colors of up to 9 bytes;
+// no longer line can mean more, so only its first bytes are read and the
+// rest is skipped (a file without line ends is then one short line).
+constexpr std::size_t kMaxLineLength = 8192;
 
 // ---- Writing ----
 
@@ -108,7 +113,8 @@ std::int32_t ConvertNumber(const char *p, const char *end, unsigned base, const 
 }
 
 // The lines of a file: text up to the next line feed, without it and
-// without one carriage return right before it. Past the end: empty lines.
+// without one carriage return right before it, and no more than its first
+// kMaxLineLength bytes. Past the end: empty lines.
 class LineReader {
 public:
     LineReader(const char *data, std::size_t size) : m_pNext(data), m_pEnd(data + size) {}
@@ -119,7 +125,7 @@ public:
             return;
         const void *lf = std::memchr(m_pNext, '\n', std::size_t(m_pEnd - m_pNext));
         if (!lf) {
-            end = m_pEnd;
+            end = begin + std::min(std::size_t(m_pEnd - begin), kMaxLineLength);
             m_pNext = m_pEnd;
             return;
         }
@@ -127,6 +133,8 @@ public:
         m_pNext = end + 1;
         if (end > begin && end[-1] == '\r')
             --end;
+        if (std::size_t(end - begin) > kMaxLineLength)
+            end = begin + kMaxLineLength;
     }
 
 private:
@@ -211,15 +219,11 @@ CsvHeader ReadHeader(const char *begin, const char *end)
 // Tells, as a file is read, when it holds every line the reader uses: the
 // header, the palette, and one line per row when both sizes are nonzero.
 // Whatever follows is never read, so a huge or growing file costs no more
-// than a megabyte. Below that, reading the rest of a file costs less than
-// counting its lines (the largest design file written is 200 KB).
+// than the lines used. The lines are counted as they come in, each once.
 class UsedLines {
 public:
     bool AllIn(std::string_view text)
     {
-        constexpr std::size_t kCountFrom = std::size_t(1) << 20;
-        if (text.size() < kCountFrom)
-            return false;
         while (m_nFound < m_nNeeded) {
             const char *const data = text.data();
             const void *lf = std::memchr(data + m_nScanned, '\n', text.size() - m_nScanned);
@@ -306,7 +310,9 @@ int CZUVAData::ReadCsv(const std::string &path)
     // all, so a file that fails to open or read leaves the design as it was.
     std::string text;
     UsedLines used;
-    const int err = ZUVAReadFileUntil(path, text, [&used](std::string_view read) { return used.AllIn(read); });
+    // One byte more than a line can hold: the carriage return that ends it.
+    const int err = ZUVAReadFileLinesUntil(path, kMaxLineLength + 1, text,
+                                           [&used](std::string_view read) { return used.AllIn(read); });
     if (err != 0)
         throw CZUVAFileException(path, ZUVAFileErrorText(err));
     ParseCsv(text.data(), text.size());

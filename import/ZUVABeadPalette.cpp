@@ -25,8 +25,10 @@ constexpr std::size_t kMaxPaletteFileSize = 1 << 20;
 
 std::string_view Trim(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
+    // A UTF-8 mark counts as space where a line or field starts: palette
+    // files joined together carry one at the start of a later line.
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.starts_with("\xEF\xBB\xBF")))
+        s.remove_prefix(s.front() == ' ' || s.front() == '\t' ? 1 : 3);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
@@ -87,6 +89,9 @@ std::string ZUVAParseBeadPalette(std::string_view text, ZUVABeadPalette &palette
         const std::string_view line = Trim(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
+        // A NUL byte would end the code or name wherever it is printed.
+        if (line.find('\0') != std::string_view::npos)
+            return "line " + std::to_string(lineNumber) + ": a NUL byte, which a palette file of text never holds";
         if (line.empty() || line.front() == '#')
             continue;
         const std::string where = "line " + std::to_string(lineNumber) + ": ";

@@ -12,6 +12,8 @@
 
 #include "import/ZUVACapturedMessages.h"
 #include "import/ZUVAPictureCompleteness.h"
+#include "import/ZUVAPictureDevice.h"
+#include "import/ZUVAPictureFile.h"
 #include "design/ZUVASafeFile.h"
 
 namespace {
@@ -65,9 +67,19 @@ bool CZUVAPictureReader::Open()
     if (!S_ISREG(st.st_mode))
         return Fail(ZUVAFileErrorText(S_ISDIR(st.st_mode) ? EISDIR : kZUVAErrNotRegularFile));
 
-    // The pixel limit is ours; Qt's own allocation limit must not refuse first.
-    QImageReader::setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 64);
-    m_pReader = std::make_unique<QImageReader>(QFile::decodeName(m_strPath.c_str()));
+    // The pixel limit is ours; Qt's own allocation limit must not refuse first,
+    // also where a picture decodes to wide pixels (16-bit PNG and TIFF to 8
+    // bytes a pixel, floating-point TIFF to 16).
+    constexpr qint64 kWidestPixelBytes = 16;
+    QImageReader::setAllocationLimit(int(kMaxPixels * kWidestPixelBytes / (1024 * 1024)) + 64);
+    // A GIF with more after its trailer is shown to Qt only up to the trailer.
+    CZUVAPictureFile bytes(m_strPath);
+    if (const std::uint64_t end = ZUVAFindPictureEnd(bytes); end < bytes.Size()) {
+        m_pDevice = std::make_unique<CZUVAPictureDevice>(QFile::decodeName(m_strPath.c_str()), qint64(end));
+        m_pReader = std::make_unique<QImageReader>(m_pDevice.get(), "gif");
+    } else {
+        m_pReader = std::make_unique<QImageReader>(QFile::decodeName(m_strPath.c_str()));
+    }
     m_pReader->setAutoTransform(true);
     CZUVACapturedMessages messages;
     const bool canRead = m_pReader->canRead();
@@ -115,6 +127,9 @@ bool CZUVAPictureReader::Read(QSize minSize, QImage &picture)
     if (reduced.isValid())
         m_pReader->setScaledSize(reduced);
     const std::string format = m_pReader->format().toStdString();
+    // Cut-short pictures Qt reads without a word, and JPEG scans without end.
+    if (const std::string wrong = ZUVACheckPictureStructure(m_strPath, format); !wrong.empty())
+        return Fail(wrong);
 
     CZUVACapturedMessages messages;
     picture = m_pReader->read();
@@ -127,15 +142,6 @@ bool CZUVAPictureReader::Read(QSize minSize, QImage &picture)
     }
     if (SaysDamaged(said))
         return Fail("the picture is damaged or cut short (" + OneLine(said) + ")");
-    if (format == "bmp" || format == "gif") {
-        std::string content;
-        const int err = ZUVAReadWholeFile(m_strPath, content);
-        if (err != 0)
-            return Fail(ZUVAFileErrorText(err));
-        const std::string missing = ZUVAFindMissingPictureData(format, content);
-        if (!missing.empty())
-            return Fail("the picture is " + missing);
-    }
     if (picture.width() <= 0 || picture.height() <= 0)
         return Fail("the picture has no pixels");
     if (!m_StoredSize.isValid() && qint64(picture.width()) * picture.height() > kMaxPixels)

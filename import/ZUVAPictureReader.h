@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class QIODevice;
 class QImageReader;
 
 class CZUVAPictureReader {
@@ -36,6 +37,7 @@ private:
     QSize ReducedJpegSize(QSize minShown) const;
 
     std::string m_strPath;
+    std::unique_ptr<QIODevice> m_pDevice;  // what the reader reads, when not the file by its name
     std::unique_ptr<QImageReader> m_pReader;
     QSize m_StoredSize;  // as stored in the file
     QSize m_Size;        // as shown

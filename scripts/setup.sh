@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config dpkg-dev desktop-file-utils
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  libpng-dev
+  libpng-dev zlib1g-dev
   liblcms2-dev qt6-image-formats-plugins
   fonts-ipafont-gothic
   xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils

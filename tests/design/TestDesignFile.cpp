@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "DesignTestSupport.h"
+#include "tests/PeakMemory.h"
 #include "tests/ZUVATestMain.h"
 #include "design/ZUVAFileException.h"
 
@@ -305,6 +306,58 @@ private slots:
         QVERIFY(timer.elapsed() < 5000);
         QCOMPARE(GridText(d), grid);
         QCOMPARE(d.FormatCsv(), expected.FormatCsv());
+    }
+
+    // Only the first bytes of a line are kept and the rest is skipped as it
+    // is read: a file without line ends, or with one endless line, costs a
+    // few megabytes, not its size, and the lines after it read as before.
+    void overlongLineIsSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<char>("filler");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("palette");
+        QTest::newRow("zero bytes, no line end") << QByteArray() << '\0' << QByteArray() << kPriorGrid
+                                                 << "";
+        QTest::newRow("an endless palette line")
+            << QByteArray("3,2,2,3\r\r\n000000,ffffff,0000ff,") << 'x' << QByteArray("\r\r\n00,01,02\r\r\n02,00,01\r\r\n")
+            << "00,01,02|02,00,01" << "000000,ffffff,0000ff";
+    }
+    void overlongLineIsSkipped()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(char, filler);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, grid);
+        QFETCH(QString, palette);
+        constexpr qint64 kLineBytes = qint64(32) << 20;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.csv");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(before), before.size());
+            if (filler == '\0') {
+                QVERIFY(file.resize(before.size() + kLineBytes));  // sparse
+                QVERIFY(file.seek(before.size() + kLineBytes));
+            } else {
+                const QByteArray block(1 << 20, filler);
+                for (qint64 n = 0; n < kLineBytes; n += block.size())
+                    QCOMPARE(file.write(block), block.size());
+            }
+            QCOMPARE(file.write(after), after.size());
+        }
+        CZUVAData d;
+        MakePrior(d);
+        const PeakMemory peak;
+        QCOMPARE(d.ReadCsv(Std(path)), 1);
+        QVERIFY2(peak.GrowthMiB() < 16, qPrintable(QString("%1 MiB").arg(peak.GrowthMiB())));
+        QCOMPARE(GridText(d), grid);
+        QStringList colors;
+        for (int i = 0; i < d.GetColorCount(); ++i)
+            colors << QString::asprintf("%06x", unsigned(d.GetColor(std::uint8_t(i))));
+        QCOMPARE(colors.join(','), palette);
     }
 
     // A write that cannot happen throws and leaves the old file alone.

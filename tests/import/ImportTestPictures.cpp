@@ -1,12 +1,14 @@
 #include "ImportTestPictures.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtEndian>
+#include <zlib.h>
 
 namespace importtest {
 
@@ -125,6 +127,142 @@ QByteArray WithJpegSize(const QByteArray &jpeg, quint16 width, quint16 height)
         i += 2 + qFromBigEndian<quint16>(out.constData() + i + 2);
     }
     return out;
+}
+
+QByteArray EncodeGif(const QImage &image)
+{
+    QList<QRgb> colors;
+    QByteArray indices;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y) | 0xFF000000u;
+            if (!colors.contains(c))
+                colors.append(c);
+            indices.append(char(colors.indexOf(c)));
+        }
+    if (colors.size() > 4)
+        qFatal("EncodeGif takes up to 4 colors");
+    colors.resize(4, qRgb(0, 0, 0));
+    QByteArray gif("GIF89a");
+    const auto put16 = [&gif](int v) { gif.append(char(v & 0xFF)).append(char(v >> 8)); };
+    put16(image.width());
+    put16(image.height());
+    gif.append(char(0x81)).append('\0').append('\0');  // a global table of 4 colors
+    for (QRgb c : colors)
+        gif.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    gif.append(',');
+    put16(0);
+    put16(0);
+    put16(image.width());
+    put16(image.height());
+    gif.append('\0').append(char(2));  // no local table; LZW codes of 3 bits (2 + 1)
+    // Codes of 3 bits, least significant bit first; a clear code (4) before
+    // every two pixels keeps the code size from growing.
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    const auto code = [&](int c) {
+        bits |= quint32(c) << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8)
+            data.append(char(bits & 0xFF));
+    };
+    for (qsizetype i = 0; i < indices.size(); ++i) {
+        if (i % 2 == 0)
+            code(4);
+        code(indices[i]);
+    }
+    code(5);  // end of information
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        gif.append(char(block.size())).append(block);
+    }
+    gif.append('\0').append(';');
+    return gif;
+}
+
+QByteArray EncodeProgressiveJpeg(const QImage &image, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+QByteArray WithLastScanRepeated(const QByteArray &jpeg, int times)
+{
+    // Walk the markers; a scan's part of the file runs from the first
+    // marker after the previous scan's data (its tables) to the end of its
+    // own entropy-coded data, which ends at the next marker that is not a
+    // stuffed 0xFF or a restart.
+    const auto byte = [&](qsizetype i) { return quint8(jpeg[i]); };
+    qsizetype partStart = 2, lastStart = -1, lastEnd = -1;
+    for (qsizetype i = 2; i + 3 < jpeg.size();) {
+        const quint8 marker = byte(i + 1);
+        if (marker == 0xD9)
+            break;
+        i += 2 + qFromBigEndian<quint16>(jpeg.constData() + i + 2);
+        if (marker != 0xDA)
+            continue;
+        while (i + 1 < jpeg.size() && !(byte(i) == 0xFF && byte(i + 1) != 0 && (byte(i + 1) & 0xF8) != 0xD0))
+            ++i;
+        lastStart = partStart;
+        lastEnd = i;
+        partStart = i;
+    }
+    if (lastStart < 0)
+        qFatal("no scan in the JPEG");
+    const QByteArray scan = jpeg.mid(lastStart, lastEnd - lastStart);
+    return jpeg.left(lastEnd) + scan.repeated(times) + jpeg.mid(lastEnd);
+}
+
+namespace {
+
+QByteArray PngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    const QByteArray typed = QByteArray(type, 4) + data;
+    chunk += typed;
+    QByteArray crc(4, '\0');
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()))), crc.data());
+    return chunk + crc;
+}
+
+}  // namespace
+
+QByteArray DeepBlackPng(quint32 width, quint32 height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 16;  // bits a channel
+    header[9] = 2;   // red, green, blue
+    // Every row: filter type 0, then zero bytes.
+    const QByteArray row(qsizetype(width) * 6 + 1, '\0');
+    QByteArray data;
+    z_stream z{};
+    deflateInit(&z, 1);
+    QByteArray out(1 << 20, '\0');
+    for (quint32 y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(out.data());
+            z.avail_out = uInt(out.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            data.append(out.constData(), out.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", data) +
+           PngChunk("IEND", {});
 }
 
 }  // namespace importtest

@@ -21,4 +21,17 @@ QByteArray WithExifOrientation(const QByteArray &jpeg, int orientation);
 QByteArray WithPngSize(const QByteArray &png, quint32 width, quint32 height);
 QByteArray WithJpegSize(const QByteArray &jpeg, quint16 width, quint16 height);
 
+// A GIF of a picture of up to 4 colors (Qt reads GIF but cannot write it),
+// its data coded without compression: a clear code every two pixels.
+QByteArray EncodeGif(const QImage &image);
+
+// A progressive JPEG, and the same with its last scan repeated, as a file
+// made to cost the decoder that many times the work.
+QByteArray EncodeProgressiveJpeg(const QImage &image, int quality);
+QByteArray WithLastScanRepeated(const QByteArray &jpeg, int times);
+
+// A black PNG of 16 bits a channel (red, green, blue): a picture of many
+// pixels that decodes to 8 bytes a pixel, in a file of a few hundred KB.
+QByteArray DeepBlackPng(quint32 width, quint32 height);
+
 }  // namespace importtest

@@ -108,6 +108,9 @@ private slots:
         Write("short-line.csv", "# code,name,red,green,blue\nA1,Red,255\n");
         Write("same-code.csv", "A1,Red,255,0,0\nA2,Green,0,255,0\nA1,Blue,0,0,255\n");
         Write("comments.csv", "# nothing but this\n\n");
+        Write("joined.csv", "\xEF\xBB\xBF" "A1,Red,255,0,0\n" "\xEF\xBB\xBF" "A1,Blue,0,0,255\n");
+        Write("nul.csv", QByteArray("A1,Red,255,0,0\nA2,Gr\0een,0,255,0\nA3,Blue,0,0,255\n", 49));
+        Write("bomb.jpg", WithLastScanRepeated(EncodeProgressiveJpeg(PaintedScene(320, 240), 90), 10000));
         QByteArray many;
         for (int i = 0; i < 255; ++i)
             many += QByteArray::number(i) + ",gray," + QByteArray::number(i) + ",0,0\n";
@@ -233,6 +236,12 @@ private slots:
             "line 3: the code 'A1' is already on line 1");
         row("palette of 255 colors", {"--palette", "255.csv", "scene.png", out}, 1, "line 255: more than 254 colors");
         row("palette without colors", {"--palette", "comments.csv", "scene.png", out}, 1, "no colors in it");
+        row("palette files joined, each with its mark", {"--palette", "joined.csv", "scene.png", out}, 1,
+            "joined.csv': line 2: the code 'A1' is already on line 1");
+        row("palette with a NUL byte", {"--palette", "nul.csv", "scene.png", out}, 1,
+            "nul.csv': line 2: a NUL byte, which a palette file of text never holds");
+        row("JPEG repeating a scan", {"bomb.jpg", out}, 1,
+            "cannot read picture 'bomb.jpg': the picture is a JPEG of more than 100 scans");
         row("no such palette file", {"--palette", "none.csv", "scene.png", out}, 1, "No such file");
         row("no such brand", {"--palette", "hamma", "scene.png", out}, 1,
             "the bundled palettes are hama, perler, artkal-s, nabbi, and default");

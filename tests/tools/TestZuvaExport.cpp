@@ -373,8 +373,7 @@ private slots:
     }
 
     // Limits met while exporting are failures with a message, never a
-    // silent death: a file size limit (ulimit -f), and too little memory
-    // for a design file that is one endless line.
+    // silent death: a file size limit (ulimit -f).
     void limits_data()
     {
         QTest::addColumn<int>("resource");
@@ -386,9 +385,6 @@ private slots:
                                               << "cannot write 'OUT/p.bmp': file too large";
         QTest::newRow("PNG beyond ulimit -f") << int(RLIMIT_FSIZE) << qint64(1024) << "DESIGN" << "p.png"
                                               << "cannot write 'OUT/p.png': file too large";
-        // 1 GB of address space: enough to start, not to hold the line.
-        QTest::newRow("50 GB without a line end") << int(RLIMIT_AS) << (qint64(1) << 30) << "OUT/huge.csv" << "p.bmp"
-                                                  << "cannot read design file 'OUT/huge.csv': out of memory";
     }
 
     void limits()
@@ -403,10 +399,6 @@ private slots:
         message.replace("OUT", out.path());
         const QString path = out.filePath(output);
         QVERIFY(WriteText(path, "the old picture"));
-        if (design.endsWith("huge.csv")) {
-            QFile huge(design);
-            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(50) << 30));  // sparse zero bytes
-        }
         Setup setup;
         setup.inChild = [resource, limit] {
             const rlimit bytes{rlim_t(limit), RLIM_INFINITY};
@@ -417,7 +409,28 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(ReadAll(path), QByteArray("the old picture"));
-        QCOMPARE(Everything(out.path()).size(), design.endsWith("huge.csv") ? 2 : 1);
+        QCOMPARE(Everything(out.path()).size(), 1);
+    }
+
+    // A design file that is one endless line (50 GB of zero bytes, sparse)
+    // is read as far as a design file can matter, with 1 GB of address
+    // space: a design with no size, so the new design, is exported.
+    void endlessLineNeedsLittleMemory()
+    {
+        QTemporaryDir out;
+        const QString design = out.filePath("huge.csv");
+        QFile huge(design);
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(50) << 30));  // sparse zero bytes
+        const QString path = out.filePath("p.bmp");
+        Setup setup;
+        setup.inChild = [] {
+            const rlimit bytes{rlim_t(1) << 30, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_AS, &bytes);
+        };
+        const Run run = Export({"--pin-size", "20", design, path}, setup);
+        QCOMPARE(run.signal, 0);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(QImage(path).width() > 0);
     }
 
     // Standard output on a full disk: the error is said, and the status is 1.

@@ -1,0 +1,40 @@
+#pragma once
+// The pegboard a pattern is printed for: a board system by its name
+// ("hama-midi") or a board of the user's own as COLSxROWS@PITCH ("32x32@5.1").
+// The pitch belongs to the pegboard, centre to centre, in millimetres.
+#include <string>
+#include <string_view>
+
+struct ZUVABoardSpec {
+    std::string name;   // the board system's name; empty for a board given by its numbers
+    int columns = 0;    // pegs across
+    int rows = 0;       // pegs down
+    double pitch = 0;   // millimetres from one peg's centre to the next
+};
+
+struct ZUVANamedBoard {
+    const char *name;
+    int columns;
+    int rows;
+    double pitch;
+};
+inline constexpr ZUVANamedBoard kZUVANamedBoards[] = {
+    {"hama-midi", 29, 29, 5.00},   {"hama-mini", 57, 57, 2.50},     {"hama-maxi", 16, 16, 10.00},
+    {"perler", 29, 29, 4.99},      {"perler-mini", 56, 56, 2.69},   {"artkal-midi", 29, 29, 5.00},
+    {"artkal-mini", 50, 50, 2.81},
+};
+
+// The limits of a board given by its numbers.
+inline constexpr int kZUVABoardMaxPegs = 256;
+inline constexpr double kZUVABoardMinPitch = 1.0;
+inline constexpr double kZUVABoardMaxPitch = 20.0;
+
+// Reads a board argument: a board system's name (any case) or
+// COLSxROWS@PITCH, with 1 to 256 pegs each way and a pitch of 1.0 to
+// 20.0 mm written with a decimal point ("5", "5.1", "4.99"). Returns an
+// empty text on success, else what is wrong with it.
+std::string ZUVAParseBoardSpec(std::string_view text, ZUVABoardSpec &board);
+
+// A board as COLSxROWS@PITCH, the pitch with as many decimals as it needs
+// to read back as the same number.
+std::string ZUVABoardSpecText(const ZUVABoardSpec &board);
