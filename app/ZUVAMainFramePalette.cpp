@@ -17,8 +17,7 @@ void CMainFrame::RecreatePaletteWindow()
     auto *palette = new CZUVADlgColor(this, m_pDocument);
     m_pPaletteWindow = palette;
     palette->Create();
-    // The view tells a new cell only when the mouse enters it: one label, at once.
-    connect(m_pView, &CZUVAView::CellHovered, palette, &CZUVADlgColor::ShowPosition);
+    connect(m_pView, &CZUVAView::CellHovered, palette, &CZUVADlgColor::QueuePosition);
     // Shown first: the size of the frame around it is known only then.
     palette->show();
     // Same size, right edge on the main window's left edge, tops level.

@@ -38,6 +38,8 @@ CZUVADlgColor::CZUVADlgColor(QWidget *parent, CZUVADocument *document)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_pParent(parent),
       m_pDocument(document), m_pData(document != nullptr ? &document->Data() : nullptr)
 {
+    m_RefreshTimer.setSingleShot(true);
+    connect(&m_RefreshTimer, &QTimer::timeout, this, [this] { FlushPending(); });
     if (document == nullptr)
         return;
     connect(document, &CZUVADocument::CountsChanged, this, &CZUVADlgColor::QueueCountLabels);
@@ -128,11 +130,19 @@ CZUVAColorSel *CZUVADlgColor::GetColorSel(int index) const
 
 QLabel *CZUVADlgColor::GetCountLabel(int index) const
 {
+    FlushPending();
     return index >= 0 && index < kEntries ? m_Count[std::size_t(index)] : nullptr;
+}
+
+QLabel *CZUVADlgColor::GetPositionLabel() const
+{
+    FlushPending();
+    return m_pPosition;
 }
 
 void CZUVADlgColor::UpdateCountLabel(std::uint8_t index)
 {
+    m_PendingCounts.reset(index);
     if (index == 0 || index >= m_pData->GetColorCount())
         return;
     QLabel *label = m_Count[index];
@@ -150,6 +160,7 @@ void CZUVADlgColor::UpdateAllCounts()
 
 void CZUVADlgColor::ShowPosition(int x, int y)
 {
+    m_bPendingPosition = false;
     if (m_pPosition != nullptr)
         m_pPosition->setText(QString::asprintf("(%3d,%3d)", x, y));
 }
@@ -174,22 +185,38 @@ void CZUVADlgColor::QueueAllCounts()
     ScheduleRefresh();
 }
 
-void CZUVADlgColor::ScheduleRefresh()
+void CZUVADlgColor::QueuePosition(int x, int y)
 {
-    if (m_bRefreshScheduled)
-        return;
-    m_bRefreshScheduled = true;
-    QMetaObject::invokeMethod(this, &CZUVADlgColor::RefreshQueued, Qt::QueuedConnection);
+    m_bPendingPosition = true;
+    m_nPendingX = x;
+    m_nPendingY = y;
+    ScheduleRefresh();
 }
 
-void CZUVADlgColor::RefreshQueued()
+void CZUVADlgColor::ScheduleRefresh()
 {
-    m_bRefreshScheduled = false;
-    if (!m_bCreated || m_PendingCounts.none())
+    // The first change after a quiet frame shows on the next turn of the
+    // event loop; later ones wait for the rest of the frame, together.
+    if (m_RefreshTimer.isActive())
         return;
-    for (int i = 1; i < m_pData->GetColorCount(); ++i)
-        if (m_PendingCounts.test(std::size_t(i)))
-            UpdateCountLabel(static_cast<std::uint8_t>(i));
+    const qint64 since = m_LastRefresh.isValid() ? m_LastRefresh.elapsed() : kFrameMs;
+    m_RefreshTimer.start(int(std::clamp<qint64>(kFrameMs - since, 0, kFrameMs)));
+}
+
+void CZUVADlgColor::FlushPending() const
+{
+    if (!m_bPendingPosition && m_PendingCounts.none())
+        return;
+    m_LastRefresh.restart();
+    if (m_bPendingPosition && m_pPosition != nullptr)
+        m_pPosition->setText(QString::asprintf("(%3d,%3d)", m_nPendingX, m_nPendingY));
+    m_bPendingPosition = false;
+    if (m_bCreated) {
+        for (int i = 1; i < m_pData->GetColorCount(); ++i) {
+            if (m_PendingCounts.test(std::size_t(i)) && m_Count[std::size_t(i)] != nullptr)
+                m_Count[std::size_t(i)]->setText(QString::asprintf("%4d", int(m_pData->GetPinCount(std::uint8_t(i)))));
+        }
+    }
     m_PendingCounts.reset();
 }
 

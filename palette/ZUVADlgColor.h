@@ -4,10 +4,12 @@
 // current color and the cell coordinates under the cursor. It reads the
 // palette once, when it is created; a new palette means a new window. It
 // follows the document: the labels that changed are set again at most once
-// per pass of the event loop, however many cells a fill or the cells of a
-// drag that arrive together changed.
+// a frame (a sixtieth of a second), however many cells a drag or a fill
+// changed; whoever asks for a label gets it up to date.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -46,10 +48,10 @@ public:
     void ShowPosition(int x, int y);
 
     // The controls, for the window's owner and for tests (null where the
-    // palette has no such entry).
+    // palette has no such entry); the labels show what is waiting first.
     CZUVAColorSel *GetColorSel(int index) const;
     QLabel *GetCountLabel(int index) const;
-    QLabel *GetPositionLabel() const { return m_pPosition; }
+    QLabel *GetPositionLabel() const;
     QScrollArea *GetSwatchArea() const { return m_pSwatchArea; }
 
     // Where the preview of the current color is painted (client coordinates).
@@ -59,6 +61,7 @@ public slots:
     // Marks labels to be set again when the event loop next comes round.
     void QueueCountLabels(const std::bitset<256> &indices);
     void QueueAllCounts();
+    void QueuePosition(int x, int y);
 
     // Enter and Esc never close the palette window.
     void accept() override {}
@@ -74,7 +77,8 @@ private:
     void OnInitDialog();
     int OnColorSelect(std::uint8_t index);
     void ScheduleRefresh();
-    void RefreshQueued();
+    // Sets the labels that are waiting (the labels are shown state, not the window's own).
+    void FlushPending() const;
 
     QPointer<QWidget> m_pParent;
     CZUVADocument *m_pDocument;  // not owned
@@ -85,6 +89,11 @@ private:
     QScrollArea *m_pSwatchArea = nullptr;
     bool m_bCreated = false;
     // What is waiting to be shown.
-    std::bitset<256> m_PendingCounts;
-    bool m_bRefreshScheduled = false;
+    static constexpr int kFrameMs = 16;
+    mutable std::bitset<256> m_PendingCounts;
+    mutable bool m_bPendingPosition = false;
+    int m_nPendingX = 0;
+    int m_nPendingY = 0;
+    QTimer m_RefreshTimer;
+    mutable QElapsedTimer m_LastRefresh;
 };
