@@ -10,7 +10,7 @@ packages=(
   liblcms2-dev qt6-image-formats-plugins
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick poppler-utils
-  cups cups-client cups-bsd printer-driver-cups-pdf
+  cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   tiled

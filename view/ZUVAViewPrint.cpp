@@ -14,6 +14,7 @@
 #include "res/ZUVACommandTable.h"
 #include "view/ZUVAOutputRender.h"
 #include "view/ZUVAPageMapping.h"
+#include "view/ZUVAPrintSystemProbe.h"
 #include "view/ZUVAView.h"
 #include "view/ZUVAViewPrint.h"
 
@@ -80,6 +81,12 @@ int CZUVAView::PrintDesign(bool direct)
 
 bool CZUVAView::FindPrinter(const CZUVAPrintInfo &info, QString *name)
 {
+    // Qt's own CUPS queries wait a minute or more on a server that never
+    // answers; they are only made once it has answered us within seconds.
+    if (ZUVAProbePrintSystem() == ZUVAPrintSystemState::Silent) {
+        PrintPrompts().ShowPrintError(QString::fromUtf8(zuvaprint::kPrintSystemSilent));
+        return false;
+    }
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (info.m_bDirect && m_bDirectToNamedPrinter) {
         if (m_strDirectPrinter.isEmpty() || !printers.contains(m_strDirectPrinter)) {
