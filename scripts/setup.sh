@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
+  lintian
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   tiled
