@@ -28,7 +28,10 @@ ZUVAPrintSystemState AskDefaultPrinter(std::chrono::milliseconds bound)
     timer.start();
     // cupsServer() and the rest read CUPS_SERVER and client.conf the way
     // Qt's print support does, so this asks the server that printing uses.
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, nullptr);
+    // The server first: a port written in it ("host:port") becomes ippPort().
+    const char *server = cupsServer();
+    const int port = ippPort();
+    http_t *http = httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, nullptr);
     if (http == nullptr) {
         const bool timedOut = errno == ETIMEDOUT || timer.elapsed() >= msec;
         return timedOut ? ZUVAPrintSystemState::Silent : ZUVAPrintSystemState::Unreachable;

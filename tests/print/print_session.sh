@@ -41,7 +41,7 @@ eval "$server"
 export CUPS_SERVER
 
 # A print system that never answers: a socket that listens and never accepts.
-perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0], Listen => 64) or die "$!\n"; sleep 3600' \
+perl -MIO::Socket::UNIX -e 'my $s = IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0], Listen => 64) or die "$!\n"; sleep 3600' \
   "$work/silent.sock" &
 silent_pid=$!
 
