@@ -29,6 +29,10 @@ ZUVAPrintSystemState AskDefaultPrinter(std::chrono::milliseconds bound)
     // cupsServer() and the rest read CUPS_SERVER and client.conf the way
     // Qt's print support does, so this asks the server that printing uses.
     // The server first: a port written in it ("host:port") becomes ippPort().
+    // A server that wants a password has answered; nobody is asked for one
+    // (libcups would otherwise prompt on the terminal).
+    cupsSetPasswordCB2([](const char *, http_t *, const char *, const char *, void *) -> const char * { return nullptr; },
+                       nullptr);
     const char *server = cupsServer();
     const int port = ippPort();
     http_t *http = httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, nullptr);
