@@ -11,17 +11,29 @@ foreach(size ${ZUVA_ICON_SIZES})
     RENAME zuva.png)
 endforeach()
 
-# The package installs under /usr. The programs look for the PNG module in
-# the folder fixed when the tree was configured (ZUVA_MODULE_DIR), so a
-# package whose module lands where the programs look needs a tree configured
-# with -DCMAKE_INSTALL_PREFIX=/usr; cpack warns otherwise.
+# The copyright and the changelog where Debian keeps them, the changelog
+# compressed as Debian wants it (gzip -9n: no name or time stamp inside, so
+# the same text gives the same file).
+set(ZUVA_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/debian)
+execute_process(COMMAND gzip -9n -c ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+  OUTPUT_FILE ${ZUVA_CHANGELOG_GZ} COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${ZUVA_CHANGELOG_GZ}
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zuva)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zuva)
+
+# The package installs under /usr. The programs find the PNG module beside
+# their bin folder wherever the tree is installed, so any tree makes a
+# working package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zuva)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "ZUVA developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for pin (fuse-bead) designs")
 set(CPACK_PACKAGE_DESCRIPTION
-  "ZUVA draws pictures made of coloured pins on a grid, keeps the count of pins each colour needs, and exports them as BMP or PNG.")
+  "ZUVA draws pictures made of coloured pins on a grid, keeps the count of\npins each colour needs, and exports them as BMP or PNG.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
@@ -33,7 +45,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, qt6-image-formats-plugins")
 
-set(ZUVA_PACKAGED_MODULE_DIR /usr/${CMAKE_INSTALL_LIBDIR}/zuva)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/ZUVACPackChecks.cmake.in ${CMAKE_BINARY_DIR}/ZUVACPackChecks.cmake @ONLY)
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/ZUVACPackChecks.cmake)
+# CPack gives a package with a shared object under /usr/lib maintainer
+# scripts that only run ldconfig; the PNG module is loaded by path, not
+# through the linker's cache, so the finished package is made again without them.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ZUVADebWithoutScripts.cmake)
 include(CPack)

@@ -17,6 +17,7 @@
 #include "design/ZUVAData.h"
 #include "print/ZUVAPageMapping.h"
 #include "render/ZUVAOutputRender.h"
+#include "print/ZUVAPrintSystemProbe.h"
 
 CZUVAPrintInfo::CZUVAPrintInfo() = default;
 CZUVAPrintInfo::~CZUVAPrintInfo() = default;
@@ -85,6 +86,12 @@ int CZUVADesignPrinter::PrintDesign(bool direct)
 
 bool CZUVADesignPrinter::FindPrinter(const CZUVAPrintInfo &info, QString *name)
 {
+    // Qt's own CUPS queries wait a minute or more on a server that never
+    // answers; they are only made once it has answered us within seconds.
+    if (ZUVAProbePrintSystem() == ZUVAPrintSystemState::Silent) {
+        PrintPrompts().ShowPrintError(QString::fromUtf8(zuvaprint::kPrintSystemSilent));
+        return false;
+    }
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (info.m_bDirect && m_bDirectToNamedPrinter) {
         if (m_strDirectPrinter.isEmpty() || !printers.contains(m_strDirectPrinter)) {

@@ -60,6 +60,7 @@ inline constexpr char kNoDefaultPrinter[] = "通常使うプリンターが設�
 // %1: the printer's name.
 inline constexpr char kPrinterNotFound[] = "プリンター「%1」を開けません。印刷ジョブを開始できません。";
 inline constexpr char kPrintFailed[] = "印刷ジョブを開始できません。";
+inline constexpr char kPrintSystemSilent[] = "印刷システムが応答しません。印刷ジョブを開始できません。";
 }  // namespace zuvaprint
 
 // Prints a design with its legend on one page, the way a print framework

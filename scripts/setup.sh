@@ -10,7 +10,8 @@ packages=(
   liblcms2-dev qt6-image-formats-plugins
   fonts-ipafont-gothic
   xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils
-  cups cups-client cups-bsd printer-driver-cups-pdf
+  cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
+  lintian
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   tiled

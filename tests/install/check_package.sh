@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # check_package.sh BUILD_DIR PREFIX LIBDIR VERSION HAS_ZUVA
 # Installs the build into a scratch root and checks what landed where, then
-# makes the .deb and checks its contents and its control fields.
+# makes the .deb and checks its contents, its control fields and lintian's
+# verdict (no error; its warnings are shown).
 set -euo pipefail
+command -v lintian >/dev/null || { echo "missing lintian (scripts/setup.sh installs it)"; exit 1; }
 build=$1 prefix=$2 libdir=$3 version=$4 has_zuva=$5
 sizes=(16 32 48 64 128 256)
 
@@ -81,6 +83,28 @@ for f in bin/zuvaexport bin/zuva "$libdir/zuva/libRUVUVUD.so"; do
     needs "$owner" "$f links $lib"
   done
 done
+
+# Debian's own rules: lintian finds no error. Its warnings are listed, not failed.
+lintian_status=0
+lintian --allow-root --tag-display-limit 0 --fail-on error "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+grep -E '^[WIP]: ' "$work/lintian.log" || true
+if grep -q '^E: ' "$work/lintian.log"; then
+  fail "lintian reports errors:"$'\n'"$(grep '^E: ' "$work/lintian.log")"
+elif [ "$lintian_status" -ne 0 ]; then
+  fail "lintian could not check the package ($lintian_status): $(cat "$work/lintian.log")"
+fi
+for f in usr/share/doc/zuva/copyright usr/share/doc/zuva/changelog.gz; do
+  grep -qx "$f" "$work/contents" || fail "the package lacks /$f"
+done
+control_files=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||')
+for script in preinst postinst prerm postrm; do
+  grep -qx "$script" <<<"$control_files" && fail "the package has a maintainer script $script"
+done
+# Unpacked as dpkg would put it, the package's zuvaexport finds the
+# package's PNG module.
+dpkg-deb -x "$deb" "$work/deb-root"
+"$work/deb-root/usr/bin/zuvaexport" --legend "$design" "$work/from-package.png" >"$work/deb-export.log" 2>&1 ||
+  fail "the packaged zuvaexport cannot write a PNG: $(cat "$work/deb-export.log")"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures problem(s); package: $(basename "$deb")"

@@ -4,7 +4,8 @@
 # cancelled) with xdotool. /p and /pt each leave a one-page PDF showing the
 # design at the top-left corner; a cancelled page setup, a printer that does
 # not exist, no printer at all and a design that cannot be read each end
-# the program with a nonzero status and print nothing.
+# the program with a nonzero status and print nothing. A CUPS server that
+# accepts connections and never answers is told within seconds.
 # Exits 77 (skipped) when no CUPS server can be started here, unless
 # ZUVA_REQUIRE_CUPS=1 (CI), where that is a failure.
 set -euo pipefail
@@ -17,7 +18,9 @@ done
 work=$(mktemp -d)
 chmod 0755 "$work"  # the CUPS filters run as lp and read the spool inside it
 cups=$work/cups
+silent_pid=
 cleanup() {
+  [ -z "$silent_pid" ] || kill "$silent_pid" 2>/dev/null || true
   bash "$source_dir/scripts/cups-test-server.sh" stop "$cups" || true
   [ -n "${KEEP:-}" ] || rm -rf "$work"
 }
@@ -36,6 +39,11 @@ if [ $status -ne 0 ]; then
 fi
 eval "$server"
 export CUPS_SERVER
+
+# A print system that never answers: a socket that listens and never accepts.
+perl -MIO::Socket::UNIX -e 'my $s = IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0], Listen => 64) or die "$!\n"; sleep 3600' \
+  "$work/silent.sock" &
+silent_pid=$!
 
 cp "$zuva" "$work/zuva"
 cp "$source_dir/examples/heart.csv" "$work/heart.csv"
@@ -82,6 +90,7 @@ echo "cancel=$(run "$setup" Escape /p heart.csv)"
 echo "missing_printer=$(run "$message" Return /pt heart.csv NoSuchPrinter driver port)"
 echo "missing_file=$(run "$message" Return /p nothing-here.csv)"
 echo "no_cups=$(CUPS_SERVER=$work/no-such.sock run "$message" Return /p heart.csv)"
+echo "silent_cups=$(CUPS_SERVER=$work/silent.sock run "$message" Return /p heart.csv)"
 lpadmin -x "$printer"
 echo "no_printer=$(run "$message" Return /p heart.csv)"
 DRIVE
@@ -93,9 +102,12 @@ check() { if ! eval "$1"; then echo "FAILED: $2"; fail=1; fi; }
 result() { sed -n "s/^$1=//p" "$work/results"; }
 check '[ "$(result p)" = 0 ]' "/p ends with status 0"
 check '[ "$(result pt)" = 0 ]' "/pt ends with status 0"
-for case in cancel missing_printer missing_file no_cups no_printer; do
+for case in cancel missing_printer missing_file no_cups silent_cups no_printer; do
   check '[ -n "$(result $case)" ] && [ "$(result $case)" != 0 ]' "$case ends with a nonzero status"
 done
+# Its own failure, not killed by the driver: the message came within the 15 s
+# the driver waits for it (silent CUPS queries otherwise hold zuva for two minutes).
+check '[ "$(result silent_cups)" = 1 ]' "a silent CUPS server is told within seconds (status $(result silent_cups))"
 
 # The two prints, and nothing else, reach the PDF printer.
 for _ in $(seq 300); do
