@@ -15,7 +15,7 @@
 #include "app/ZUVAAboutDlg.h"
 #include "app/ZUVAQtPrompts.h"
 #include "design/ZUVADrawing.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "palette/ZUVADlgColor.h"
 #include "palette/ZUVADlgReplaceColor.h"
 #include "res/ZUVACommandTable.h"

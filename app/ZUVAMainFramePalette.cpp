@@ -1,6 +1,6 @@
 // The palette window beside the main window: made anew for every new design.
 #include "app/ZUVAMainFrame.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "palette/ZUVADlgColor.h"
 #include "palette/ZUVAPlaceBeside.h"
 #include "view/ZUVAView.h"

@@ -4,7 +4,7 @@
 
 #include "design/ZUVAFileException.h"
 #include "design/ZUVAUserPrompts.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "design/ZUVAData.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "palette/ZUVAColorSel.h"
 #include "palette/ZUVAColorSelectEvent.h"
 #include "render/ZUVAGeometry.h"

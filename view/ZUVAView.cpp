@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "render/ZUVAZeroedCanvas.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // out; the document does the work and tells everyone what changed.
 #include "commands/ZUVACommandIds.h"
 #include "design/ZUVADrawing.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "view/ZUVAView.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 
 #include "design/ZUVADrawing.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "view/ZUVAView.h"
 
 void CZUVAView::PointToCell(const QPoint &point, int *x, int *y) const

@@ -33,7 +33,7 @@
 #include "app/ZUVAMainFrame.h"
 #include "commands/ZUVACommandIds.h"
 #include "design/ZUVADrawing.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "view/ZUVAView.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "EditorFixture.h"
 #include "ModalDriver.h"
 #include "commands/ZUVACommandIds.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "palette/ZUVADlgReplaceColor.h"
 #include "tests/ZUVATestMain.h"
 

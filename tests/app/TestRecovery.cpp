@@ -7,7 +7,7 @@
 
 #include "EditorFixture.h"
 #include "app/ZUVARecovery.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "design/ZUVARecoveryFile.h"
 #include "commands/ZUVACommandIds.h"
 #include "tests/ZUVATestMain.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "design/ZUVAData.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "palette/ZUVADlgColor.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "palette/ZUVAColorSel.h"
 #include "palette/ZUVAColorSelectEvent.h"
 #include "palette/ZUVADlgColor.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 
 using palettetest::MakeDesign;
 

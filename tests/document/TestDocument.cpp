@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "design/ZUVADrawing.h"
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 #include "tests/ZUVATestMain.h"
 
 Q_DECLARE_METATYPE(ZUVAChange)

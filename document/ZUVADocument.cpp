@@ -1,5 +1,5 @@
 // The document: every change to the design goes through it and is told once.
-#include "doc/ZUVADocument.h"
+#include "document/ZUVADocument.h"
 
 #include <QFile>
 
