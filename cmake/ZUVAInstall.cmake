@@ -21,8 +21,6 @@ execute_process(COMMAND gzip -9n -c ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
   OUTPUT_FILE ${ZUVA_CHANGELOG_GZ} COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${ZUVA_CHANGELOG_GZ}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zuva)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zuva)
 
 # The package installs under /usr. The programs find the PNG module beside
 # their bin folder wherever the tree is installed, so any tree makes a
@@ -37,7 +35,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ZUVA developers")
+# No contact address exists yet: the reserved .invalid domain stands in, as
+# in the changelog, so the field has the form Debian asks for.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ZUVA developers <zuva@developers.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # dpkg-shlibdeps finds the shared libraries (Qt, libpng, libc ...); these are
 # what the programs need at run time without linking them: the Japanese font

@@ -54,7 +54,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = zuva ] || fail "package name is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "version is $(field Version), not $version"
 [ "$(field Section)" = graphics ] || fail "section is $(field Section)"
-[ "$(field Maintainer)" = "ZUVA developers" ] || fail "maintainer is $(field Maintainer)"
+[ "$(field Maintainer)" = "ZUVA developers <zuva@developers.invalid>" ] || fail "maintainer is $(field Maintainer)"
 depends=$(field Depends)
 depends_names=$(sed 's/([^)]*)//g; s/,/\n/g; s/ //g' <<<"$depends")
 needs() { grep -qxF "$1" <<<"$depends_names" || fail "Depends lacks $1 ($2): $depends"; }
