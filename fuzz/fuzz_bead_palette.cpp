@@ -1,9 +1,7 @@
 // Any bytes as a palette file of zuvaimport: an accepted palette has 1 to
 // 254 colors with codes that are unique and not empty, and written out
-// again as code,name,red,green,blue lines it reads back the same; a
-// refused one says what is wrong, naming the line where one is to blame.
-// The seed corpus holds lines with more fields than the five read today
-// (the material of a bead), so those are fuzzed as soon as they are read.
+// again as code,name,red,green,blue,material lines it reads back the same;
+// a refused one says what is wrong, naming the line where one is to blame.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -53,13 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const std::string *field : {&bead.code, &bead.name})
             Check(field->find_first_of(std::string_view(",\n\0", 3)) == std::string::npos);
         written += bead.code + "," + bead.name + "," + std::to_string(bead.r) + "," + std::to_string(bead.g) + "," +
-                   std::to_string(bead.b) + "\n";
+                   std::to_string(bead.b) + "," + ZUVABeadMaterialWord(bead.material) + "\n";
     }
     ZUVABeadPalette back;
     Check(ZUVAParseBeadPalette(written, back).empty());
     Check(back.size() == palette.size());
     for (std::size_t i = 0; i < back.size(); ++i)
         Check(back[i].code == palette[i].code && back[i].name == palette[i].name && back[i].r == palette[i].r &&
-              back[i].g == palette[i].g && back[i].b == palette[i].b);
+              back[i].g == palette[i].g && back[i].b == palette[i].b && back[i].material == palette[i].material);
     return 0;
 }

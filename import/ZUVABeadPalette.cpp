@@ -107,6 +107,9 @@ std::string ZUVAParseBeadPalette(std::string_view text, ZUVABeadPalette &palette
         if (!ParseChannel(fields[2], bead.r) || !ParseChannel(fields[3], bead.g) || !ParseChannel(fields[4], bead.b))
             return where + "red, green and blue must be whole numbers from 0 to 255, not '" + std::string(fields[2]) +
                    "," + std::string(fields[3]) + "," + std::string(fields[4]) + "'";
+        if (fields.size() > 5 && !fields[5].empty() && !ZUVAParseBeadMaterial(fields[5], bead.material))
+            return where + "unknown material '" + std::string(fields[5]) + "'; the materials are " +
+                   ZUVABeadMaterialWords();
         if (const auto it = lineOfCode.find(bead.code); it != lineOfCode.end())
             return where + "the code '" + bead.code + "' is already on line " + std::to_string(it->second);
         if (palette.size() == std::size_t(kZUVAImportMaxColors))

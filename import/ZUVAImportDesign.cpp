@@ -73,17 +73,23 @@ std::vector<ZUVAShoppingItem> ZUVAShoppingList(const CZUVAData &design, const st
 
 std::string ZUVAFormatShoppingList(const std::vector<ZUVAShoppingItem> &items)
 {
+    // A bead that is not solid says so after its name: "Pearl (pearl)".
+    const auto shownName = [](const ZUVABead &bead) {
+        return bead.material == ZUVABeadMaterial::Solid
+                   ? bead.name
+                   : bead.name + " (" + ZUVABeadMaterialWord(bead.material) + ")";
+    };
     std::size_t codeWidth = 0, nameWidth = 0;
     for (const ZUVAShoppingItem &item : items) {
         codeWidth = std::max(codeWidth, Width(item.bead->code));
-        nameWidth = std::max(nameWidth, Width(item.bead->name));
+        nameWidth = std::max(nameWidth, Width(shownName(*item.bead)));
     }
     std::string out;
     for (const ZUVAShoppingItem &item : items) {
         char tail[32];
         std::snprintf(tail, sizeof tail, "#%02x%02x%02x %6d\n", item.bead->r, item.bead->g, item.bead->b,
                       int(item.count));
-        out += PadRight(item.bead->code, codeWidth) + "  " + PadRight(item.bead->name, nameWidth) + "  " + tail;
+        out += PadRight(item.bead->code, codeWidth) + "  " + PadRight(shownName(*item.bead), nameWidth) + "  " + tail;
     }
     return out;
 }

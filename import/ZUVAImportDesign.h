@@ -26,5 +26,6 @@ struct ZUVAShoppingItem {
 // window shows): every color index from 1, the most used first.
 std::vector<ZUVAShoppingItem> ZUVAShoppingList(const CZUVAData &design, const std::vector<const ZUVABead *> &beads);
 
-// One line per item: code, name, #rrggbb and count, in aligned columns.
+// One line per item: code, name (with the material of a bead that is not
+// solid), #rrggbb and count, in aligned columns.
 std::string ZUVAFormatShoppingList(const std::vector<ZUVAShoppingItem> &items);

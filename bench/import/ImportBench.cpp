@@ -20,6 +20,7 @@
 
 #include "ExportBenchProcess.h"
 #include "ImportBenchInputs.h"
+#include "import/ZUVABeadChoice.h"
 #include "import/ZUVACellAverage.h"
 #include "import/ZUVAColorMatch.h"
 #include "import/ZUVAPictureReader.h"
@@ -148,6 +149,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", paletteError.c_str());
         return 1;
     }
+    // zuvaimport matches only solid and pearl beads unless told otherwise:
+    // the peer remaps to those same colors.
+    ZUVAChooseBeads(hama, ZUVABeadChoice{});
     const std::string photo = (folder / "photo.jpg").string(), remap = (folder / "palette.png").string();
     if (!MakeBenchPhoto(6000, 4000).save(QString::fromStdString(photo), "JPEG", 90) ||
         !PaletteAsPicture(hama).save(QString::fromStdString(remap), "PNG")) {

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ImportTestPictures.h"
+#include "import/ZUVABeadPalette.h"
 #include "design/ZUVAData.h"
 #include "tests/ZUVATestMain.h"
 
@@ -115,6 +116,12 @@ private slots:
         for (int i = 0; i < 255; ++i)
             many += QByteArray::number(i) + ",gray," + QByteArray::number(i) + ",0,0\n";
         Write("255.csv", many);
+        Write("owned.txt", "# the beads in my box\nH01\n  H18 \r\n\nH24\n");
+        Write("owned-elsewhere.txt", "S01\nS13\n");
+        Write("owned-translucent.txt", "H19\nH24\n");
+        Write("owned-nul.txt", QByteArray("H01\nH1\08\n", 9));
+        Write("owned-nothing.txt", "# nothing yet\n");
+        Write("material-word.csv", "A1,Red,255,0,0\nA2,Green,0,255,0,plastic\n");
     }
 
     // The painted scene as a photo becomes a design in Hama colors; the
@@ -240,6 +247,28 @@ private slots:
             "joined.csv': line 2: the code 'A1' is already on line 1");
         row("palette with a NUL byte", {"--palette", "nul.csv", "scene.png", out}, 1,
             "nul.csv': line 2: a NUL byte, which a palette file of text never holds");
+        row("unknown material in a palette", {"--palette", "material-word.csv", "scene.png", out}, 1,
+            "material-word.csv': line 2: unknown material 'plastic'");
+        row("unknown material", {"--materials", "solid,plastic", "scene.png", out}, 2,
+            "--materials: unknown material 'plastic'; the materials are solid, pearl");
+        row("no material", {"--materials=", "scene.png", out}, 2, "--materials: no material given");
+        row("no code to exclude", {"--exclude", ",", "scene.png", out}, 2, "--exclude needs a comma list of codes");
+        row("every excluded code unknown", {"--palette", "hama", "--exclude", "S01,h01", "scene.png", out}, 2,
+            "none of the codes given to --exclude is a color of this palette");
+        row("every owned code unknown", {"--palette", "hama", "--only", "owned-elsewhere.txt", "scene.png", out}, 2,
+            "none of the codes in the --only file is a color of this palette");
+        row("owned beads all left out by material", {"--palette", "hama", "--only", "owned-translucent.txt",
+                                                     "scene.png", out},
+            2, "no color of the palette is left by --materials, --exclude and --only");
+        row("every color excluded", {"--palette", "hama", "--materials", "glow", "--exclude", "H55,H56,H57",
+                                     "scene.png", out},
+            2, "no color of the palette is left");
+        row("owned codes with a NUL byte", {"--palette", "hama", "--only", "owned-nul.txt", "scene.png", out}, 1,
+            "code file 'owned-nul.txt': line 2: a NUL byte");
+        row("no owned codes", {"--palette", "hama", "--only", "owned-nothing.txt", "scene.png", out}, 1,
+            "code file 'owned-nothing.txt' holds no codes");
+        row("no such code file", {"--only", "none.txt", "scene.png", out}, 1, "cannot read code file 'none.txt'");
+        row("code file is a folder", {"--only", "folder.png", "scene.png", out}, 1, "cannot read code file");
         row("JPEG repeating a scan", {"bomb.jpg", out}, 1,
             "cannot read picture 'bomb.jpg': the picture is a JPEG of more than 100 scans");
         row("no such palette file", {"--palette", "none.csv", "scene.png", out}, 1, "No such file");
@@ -289,6 +318,82 @@ private slots:
         for (const char *brand : {"hama .* 80 colors", "perler .* 102 colors", "artkal-s .* 199 colors",
                                   "nabbi .* 30 colors", "default .* 16 colors"})
             QVERIFY2(list.out.contains(QRegularExpression(brand)), brand);
+    }
+
+    // Each brand's colors by material, as the palette files give them.
+    void listPalettesCountsMaterials()
+    {
+        const Run list = Import({"--list-palettes"});
+        QCOMPARE(list.exitCode, 0);
+        for (const char *line :
+             {"hama .* 80 colors: 53 solid, 1 pearl, 10 translucent, 10 neon, 3 metallic, 3 glow\n",
+              "perler .* 102 colors: 101 solid, 1 neon\n",
+              "artkal-s .* 199 colors: 173 solid, 8 pearl, 6 translucent, 4 neon, 4 glitter, 1 metallic, 3 glow\n",
+              "nabbi .* 30 colors: 30 solid\n", "default .* 16 colors: 16 solid\n"})
+            QVERIFY2(list.out.contains(QRegularExpression(line)), qPrintable(list.out));
+    }
+
+    // A picture made of Hama's special beads' own colors: by default only
+    // solid and pearl beads stand in for them, and the list names the
+    // material of a bead that is not solid; asked for, the special beads
+    // are used as they are.
+    void specialBeadsOnlyWhenAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("materials");  // allowed in the list
+        QTest::addColumn<QStringList>("codes");      // in the list
+        QTest::addColumn<QStringList>("absent");     // not in the list
+        QTest::newRow("default") << QStringList{} << QStringList{"solid", "pearl"} << QStringList{"H64"}
+                                 << QStringList{"H19", "H24", "H34", "H39", "H61", "H55"};
+        QTest::newRow("solid only") << QStringList{"--materials", "solid"} << QStringList{"solid"} << QStringList{}
+                                    << QStringList{"H64", "H24"};
+        QTest::newRow("every material")
+            << QStringList{"--materials", "solid,pearl,translucent,neon,glitter,metallic,glow"}
+            << QStringList{"solid", "pearl", "translucent", "neon", "metallic", "glow"}
+            << QStringList{"H19", "H24", "H34", "H61", "H64", "H55"} << QStringList{};
+        QTest::newRow("every material, some excluded")
+            << QStringList{"--materials=solid,pearl,translucent,neon,glitter,metallic,glow", "--exclude", "H24,H61"}
+            << QStringList{"solid", "pearl", "translucent", "neon", "metallic", "glow"}
+            << QStringList{"H19", "H34", "H64"} << QStringList{"H24", "H61"};
+        QTest::newRow("owned") << QStringList{"--only", "owned.txt"} << QStringList{"solid"}
+                               << QStringList{"H01", "H18"} << QStringList{"H24", "H64"};
+    }
+    void specialBeadsOnlyWhenAskedFor()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, materials);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, absent);
+        ZUVABeadPalette hama;
+        QCOMPARE(ZUVALoadBeadPalette("hama", {QFINDTESTDATA("../../import/palettes").toStdString()}, hama),
+                 std::string());
+        const QStringList special{"H01", "H18", "H19", "H24", "H34", "H39", "H61", "H64", "H55"};
+        QImage image(int(special.size()), 1, QImage::Format_RGB32);
+        for (int x = 0; x < special.size(); ++x) {
+            const auto bead = std::find_if(hama.begin(), hama.end(),
+                                           [&](const ZUVABead &b) { return b.code == special[x].toStdString(); });
+            QVERIFY(bead != hama.end());
+            image.setPixel(x, 0, qRgb(bead->r, bead->g, bead->b));
+        }
+        Write("special.png", Encode(image, "png"));
+        const Run run = Import(QStringList{"--palette", "hama"} + options + QStringList{"special.png", "special.csv"});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QStringList listed;
+        for (const ListLine &line : ParseList(run.out)) {
+            listed.append(line.code);
+            const auto bead = std::find_if(hama.begin(), hama.end(),
+                                           [&](const ZUVABead &b) { return b.code == line.code.toStdString(); });
+            QVERIFY2(bead != hama.end(), qPrintable(line.code));
+            const QString material = ZUVABeadMaterialWord(bead->material);
+            QVERIFY2(materials.contains(material), qPrintable(line.code + " " + material));
+            const QString name = QString::fromStdString(bead->name);
+            QCOMPARE(line.name, material == "solid" ? name : name + " (" + material + ")");
+        }
+        for (const QString &code : codes)
+            QVERIFY2(listed.contains(code), qPrintable(run.out));
+        for (const QString &code : absent)
+            QVERIFY2(!listed.contains(code), qPrintable(run.out));
     }
 
     // A full disk behind standard output is reported, not passed over.

@@ -24,19 +24,27 @@ const char kZUVAImportUsage[] =
     "  --max-colors N   use at most N colors of the palette, 1 to 254, chosen\n"
     "                   for the smallest color error over the whole picture\n"
     "  --dither M       none (default) or floyd-steinberg\n"
-    "  --list-palettes  list the bundled palettes\n"
+    "  --materials L    the bead materials to use, a comma list of solid, pearl,\n"
+    "                   translucent, neon, glitter, metallic and glow;\n"
+    "                   default: solid,pearl\n"
+    "  --exclude CODES  a comma list of codes never to use (e.g. H19,H24)\n"
+    "  --only FILE      use only the codes in FILE, one a line: the beads you own\n"
+    "  --list-palettes  list the bundled palettes, their colors by material\n"
     "\n"
     "Each cell takes the average color of the picture area it covers (in linear\n"
     "light) and becomes the nearest palette color by CIEDE2000. Fully transparent\n"
     "parts leave cells empty; half transparent ones count as laid over white. A\n"
     "design holds at most 253 colors; a picture that would use more is reduced\n"
-    "as --max-colors 253 would.\n"
+    "as --max-colors 253 would. The colors left out by --materials, --exclude\n"
+    "and --only are never chosen; the list of beads names the material of each\n"
+    "bead that is not solid.\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.\n";
 
 namespace {
 
 // Options that take a value, as "--name value" or "--name=value".
-constexpr std::string_view kValueOptions[] = {"--width", "--height", "--palette", "--max-colors", "--dither"};
+constexpr std::string_view kValueOptions[] = {"--width", "--height", "--palette", "--max-colors", "--dither",
+                                             "--materials", "--exclude", "--only"};
 
 }  // namespace
 
@@ -93,6 +101,18 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
                 options.dither = ZUVADither::FloydSteinberg;
             else
                 error = "--dither must be none or floyd-steinberg, not '" + std::string(value) + "'";
+        } else if (name == "--materials") {
+            error = ZUVAParseMaterialList(value, options.choice.materials);
+            if (!error.empty())
+                error = "--materials: " + error;
+        } else if (name == "--exclude") {
+            options.choice.excluded = ZUVASplitCodeList(value);
+            if (options.choice.excluded.empty())
+                error = "--exclude needs a comma list of codes";
+        } else if (name == "--only") {
+            if (value.empty())
+                error = "--only needs a file of codes";
+            options.onlyPath = value;
         } else {
             error = "unknown option '" + std::string(arg) + "'";
         }

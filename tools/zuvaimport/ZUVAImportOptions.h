@@ -2,6 +2,7 @@
 // The command line of zuvaimport.
 #include <string>
 
+#include "import/ZUVABeadChoice.h"
 #include "import/ZUVAImportLimits.h"
 
 struct ZUVAImportOptions {
@@ -12,6 +13,8 @@ struct ZUVAImportOptions {
     std::string palette;  // a bundled palette's name or a palette file; empty: a new design's colors
     int maxColors = 0;    // 0: not given
     ZUVADither dither = ZUVADither::None;
+    ZUVABeadChoice choice;    // materials and excluded codes; the --only file is read later
+    std::string onlyPath;     // --only: a file of the codes the user owns
     std::string picturePath;
     std::string outputPath;
 };

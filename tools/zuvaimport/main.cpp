@@ -2,12 +2,14 @@
 // brand and prints the beads to buy for it.
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <new>
 #include <string>
 #include <string_view>
 
+#include "import/ZUVABeadChoice.h"
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAImportDesign.h"
@@ -52,6 +54,19 @@ std::vector<std::string> PaletteFolders()
             ZUVA_PALETTE_DIR};
 }
 
+// " 53 solid, 1 pearl, 10 translucent": the materials a palette has.
+std::string MaterialCounts(const ZUVABeadPalette &palette)
+{
+    std::string counts;
+    for (const ZUVABeadMaterial material : kZUVABeadMaterials) {
+        const auto count = std::count_if(palette.begin(), palette.end(),
+                                         [&](const ZUVABead &bead) { return bead.material == material; });
+        if (count > 0)
+            counts += (counts.empty() ? " " : ", ") + std::to_string(count) + " " + ZUVABeadMaterialWord(material);
+    }
+    return counts;
+}
+
 int ListPalettes(const std::vector<std::string> &folders)
 {
     for (const ZUVABundledPalette &bundled : kZUVABundledPalettes) {
@@ -61,9 +76,12 @@ int ListPalettes(const std::vector<std::string> &folders)
             Complain(error);
             return kExitFailure;
         }
-        std::printf("%-9s %-18s %3zu colors\n", bundled.name, bundled.title, palette.size());
+        std::printf("%-9s %-18s %3zu colors:%s\n", bundled.name, bundled.title, palette.size(),
+                    MaterialCounts(palette).c_str());
     }
-    std::printf("%-9s %-18s %3zu colors\n", kZUVADefaultPaletteName, "a new design's", ZUVADefaultBeadPalette().size());
+    const ZUVABeadPalette defaultPalette = ZUVADefaultBeadPalette();
+    std::printf("%-9s %-18s %3zu colors:%s\n", kZUVADefaultPaletteName, "a new design's", defaultPalette.size(),
+                MaterialCounts(defaultPalette).c_str());
     return FinishStandardOutput();
 }
 
@@ -73,6 +91,19 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
     if (const std::string error = ZUVALoadBeadPalette(options.palette, folders, palette); !error.empty()) {
         Complain(error);
         return kExitFailure;
+    }
+    // The matcher sees only the beads that may be used.
+    ZUVABeadChoice choice = options.choice;
+    if (!options.onlyPath.empty()) {
+        choice.onlyListed = true;
+        if (const std::string error = ZUVAReadCodeFile(options.onlyPath, choice.listed); !error.empty()) {
+            Complain(error);
+            return kExitFailure;
+        }
+    }
+    if (const std::string error = ZUVAChooseBeads(palette, choice); !error.empty()) {
+        Complain(error);
+        return kExitUsage;
     }
 
     CZUVAPictureReader reader(options.picturePath);
