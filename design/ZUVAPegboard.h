@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-struct ZUVABoardSpec {
+struct ZUVAPegboard {
     std::string name;   // the board system's name; empty for a board given by its numbers
     int columns = 0;    // pegs across
     int rows = 0;       // pegs down
@@ -33,8 +33,8 @@ inline constexpr double kZUVABoardMaxPitch = 20.0;
 // COLSxROWS@PITCH, with 1 to 256 pegs each way and a pitch of 1.0 to
 // 20.0 mm written with a decimal point ("5", "5.1", "4.99"). Returns an
 // empty text on success, else what is wrong with it.
-std::string ZUVAParseBoardSpec(std::string_view text, ZUVABoardSpec &board);
+std::string ZUVAParsePegboard(std::string_view text, ZUVAPegboard &board);
 
 // A board as COLSxROWS@PITCH, the pitch with as many decimals as it needs
 // to read back as the same number.
-std::string ZUVABoardSpecText(const ZUVABoardSpec &board);
+std::string ZUVAPegboardText(const ZUVAPegboard &board);

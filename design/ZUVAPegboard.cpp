@@ -1,4 +1,4 @@
-#include "design/ZUVABoardSpec.h"
+#include "design/ZUVAPegboard.h"
 
 #include <charconv>
 #include <system_error>
@@ -74,7 +74,7 @@ std::string Refused(std::string_view text, const std::string &why)
 
 }  // namespace
 
-std::string ZUVAParseBoardSpec(std::string_view text, ZUVABoardSpec &board)
+std::string ZUVAParsePegboard(std::string_view text, ZUVAPegboard &board)
 {
     for (const ZUVANamedBoard &named : kZUVANamedBoards) {
         if (SameName(text, named.name)) {
@@ -90,7 +90,7 @@ std::string ZUVAParseBoardSpec(std::string_view text, ZUVABoardSpec &board)
             names += std::string(names.empty() ? "" : ", ") + named.name;
         return Refused(text, "is neither a board system (" + names + ") nor COLSxROWS@PITCH such as 32x32@5.1");
     }
-    ZUVABoardSpec read;
+    ZUVAPegboard read;
     if (!ParsePegs(text.substr(0, cross), read.columns) || !ParsePegs(text.substr(cross + 1, at - cross - 1), read.rows))
         return Refused(text, "must give its columns and rows as whole numbers, as in 32x32@5.1");
     if (read.columns < 1 || read.columns > kZUVABoardMaxPegs || read.rows < 1 || read.rows > kZUVABoardMaxPegs)
@@ -103,7 +103,7 @@ std::string ZUVAParseBoardSpec(std::string_view text, ZUVABoardSpec &board)
     return {};
 }
 
-std::string ZUVABoardSpecText(const ZUVABoardSpec &board)
+std::string ZUVAPegboardText(const ZUVAPegboard &board)
 {
     char pitch[64];
     const auto result = std::to_chars(pitch, pitch + sizeof pitch, board.pitch, std::chars_format::fixed);

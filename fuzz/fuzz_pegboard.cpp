@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/ZUVABoardSpec.h"
+#include "design/ZUVAPegboard.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ void Check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    ZUVABoardSpec board;
+    ZUVAPegboard board;
     board.columns = -7;
-    const std::string error = ZUVAParseBoardSpec(text, board);
+    const std::string error = ZUVAParsePegboard(text, board);
     if (!error.empty()) {
         Check(error.starts_with("the board '"));
         Check(board.columns == -7 && board.rows == 0 && board.pitch == 0 && board.name.empty());
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                               board.pitch == b.pitch);
         Check(named);
     }
-    ZUVABoardSpec back;
-    Check(ZUVAParseBoardSpec(ZUVABoardSpecText(board), back).empty());
+    ZUVAPegboard back;
+    Check(ZUVAParsePegboard(ZUVAPegboardText(board), back).empty());
     Check(back.columns == board.columns && back.rows == board.rows && back.pitch == board.pitch);
     return 0;
 }

@@ -2,10 +2,10 @@
 // the user's own as COLSxROWS@PITCH, and what is refused with its message.
 #include <QtTest>
 
-#include "design/ZUVABoardSpec.h"
+#include "design/ZUVAPegboard.h"
 #include "tests/ZUVATestMain.h"
 
-class TestBoardSpec : public QObject {
+class TestPegboard : public QObject {
     Q_OBJECT
 
 private slots:
@@ -67,9 +67,9 @@ private slots:
         QFETCH(int, rows);
         QFETCH(double, pitch);
         QFETCH(QString, message);
-        ZUVABoardSpec board;
+        ZUVAPegboard board;
         board.columns = -1;
-        const std::string error = ZUVAParseBoardSpec(text.toStdString(), board);
+        const std::string error = ZUVAParsePegboard(text.toStdString(), board);
         if (columns == 0) {
             QVERIFY2(QString::fromStdString(error).contains(message), error.c_str());
             QCOMPARE(board.columns, -1);  // a refused board changes nothing
@@ -80,13 +80,13 @@ private slots:
         QCOMPARE(board.rows, rows);
         QCOMPARE(board.pitch, pitch);
         // Written out, the board reads back as the same board.
-        ZUVABoardSpec back;
-        QCOMPARE(ZUVAParseBoardSpec(ZUVABoardSpecText(board), back), std::string());
+        ZUVAPegboard back;
+        QCOMPARE(ZUVAParsePegboard(ZUVAPegboardText(board), back), std::string());
         QCOMPARE(back.columns, columns);
         QCOMPARE(back.rows, rows);
         QCOMPARE(back.pitch, pitch);
     }
 };
 
-ZUVA_REGISTER_TEST(TestBoardSpec)
-#include "TestBoardSpec.moc"
+ZUVA_REGISTER_TEST(TestPegboard)
+#include "TestPegboard.moc"
