@@ -128,6 +128,8 @@ public:
 private:
     void WriteSettingsOnExit();
     void ApplyRecord(const HistoryRecord &record, bool undo, ZUVAChange &change);
+    // One undo (or redo) step: one record, or a group of them whole.
+    ZUVAChange TakeStep(bool undo);
     bool InBoard(int x, int y) const { return x >= 0 && y >= 0 && x < m_nPinsAcross && y < m_nPinsDown; }
 
     CZUVAUserPrompts *m_pPrompts = nullptr;

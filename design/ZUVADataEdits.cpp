@@ -84,44 +84,36 @@ void CZUVAData::ApplyRecord(const HistoryRecord &record, bool undo, ZUVAChange &
 
 ZUVAChange CZUVAData::Undo()
 {
-    ZUVAChange change;
-    if (!CanUndo())
-        return change;
-    HistoryRecord record;
-    PopUndo(&record);
-    if (record.kind != HR_GROUP) {
-        ApplyRecord(record, true, change);
-        return change;
-    }
-    // The records of a group come off the stack newest first, which is the
-    // order in which they are taken back; then the bracket below them.
-    for (std::int32_t i = 0; i < record.x && CanUndo(); ++i) {
-        HistoryRecord inner;
-        PopUndo(&inner);
-        ApplyRecord(inner, true, change);
-    }
-    if (CanUndo())
-        PopUndo(&record);
-    return change;
+    return TakeStep(true);
 }
 
 ZUVAChange CZUVAData::Redo()
 {
+    return TakeStep(false);
+}
+
+ZUVAChange CZUVAData::TakeStep(bool undo)
+{
+    // Undo moves records from the undo stack to the redo stack, redo back.
+    const auto canPop = [this, undo] { return undo ? CanUndo() != 0 : CanRedo() != 0; };
+    const auto pop = [this, undo](HistoryRecord *record) { undo ? PopUndo(record) : PopRedo(record); };
     ZUVAChange change;
-    if (!CanRedo())
+    if (!canPop())
         return change;
     HistoryRecord record;
-    PopRedo(&record);
+    pop(&record);
     if (record.kind != HR_GROUP) {
-        ApplyRecord(record, false, change);
+        ApplyRecord(record, undo, change);
         return change;
     }
-    for (std::int32_t i = 0; i < record.x && CanRedo(); ++i) {
+    // The records of a group come off either stack in the order in which
+    // they are applied; then the bracket at its other end.
+    for (std::int32_t i = 0; i < record.x && canPop(); ++i) {
         HistoryRecord inner;
-        PopRedo(&inner);
-        ApplyRecord(inner, false, change);
+        pop(&inner);
+        ApplyRecord(inner, undo, change);
     }
-    if (CanRedo())
-        PopRedo(&record);
+    if (canPop())
+        pop(&record);
     return change;
 }

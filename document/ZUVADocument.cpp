@@ -28,11 +28,13 @@ void CZUVADocument::Announce(const ZUVAChange &change)
 
 void CZUVADocument::AnnounceState()
 {
-    const QString title = Title();
-    const int undo = m_pData->CanUndo(), redo = m_pData->CanRedo();
-    if (title == m_strToldTitle && undo == m_nToldUndo && redo == m_nToldRedo)
+    const int modified = m_pData->IsModified(), undo = m_pData->CanUndo(), redo = m_pData->CanRedo();
+    if (m_bToldAny && modified == m_nToldModified && undo == m_nToldUndo && redo == m_nToldRedo &&
+        m_pData->GetPath() == m_strToldPath)
         return;
-    m_strToldTitle = title;
+    m_bToldAny = true;
+    m_strToldPath = m_pData->GetPath();
+    m_nToldModified = modified;
     m_nToldUndo = undo;
     m_nToldRedo = redo;
     emit StateChanged();
@@ -66,33 +68,29 @@ void CZUVADocument::Redo()
 void CZUVADocument::StartDesign()
 {
     m_pData->NewDesign(0);
-    emit DesignReplaced();
-    AnnounceState();
+    AfterDesignCommand(1);
 }
 
 int CZUVADocument::NewDesign()
 {
-    const int done = m_pData->NewDesign(1);
-    if (done != 0)
-        emit DesignReplaced();
-    AnnounceState();  // a save before it may have changed the title
-    return done;
+    return AfterDesignCommand(m_pData->NewDesign(1));
 }
 
 int CZUVADocument::OpenDesign()
 {
-    const int done = m_pData->OpenDesign();
-    if (done != 0)
-        emit DesignReplaced();
-    AnnounceState();
-    return done;
+    return AfterDesignCommand(m_pData->OpenDesign());
 }
 
 int CZUVADocument::OpenDesignFile(const std::string &path)
 {
-    const int done = m_pData->OpenDesignFile(path);
+    return AfterDesignCommand(m_pData->OpenDesignFile(path));
+}
+
+int CZUVADocument::AfterDesignCommand(int done)
+{
     if (done != 0)
         emit DesignReplaced();
+    // Also when nothing new came: a save before it may have changed the title.
     AnnounceState();
     return done;
 }
@@ -123,8 +121,7 @@ int CZUVADocument::ChangeSize()
 void CZUVADocument::RestoreDesign(const std::string &content, const std::string &originalPath)
 {
     m_pData->RestoreDesign(content, originalPath);
-    emit DesignReplaced();
-    AnnounceState();
+    AfterDesignCommand(1);
 }
 
 int CZUVADocument::ZoomIn()

@@ -68,11 +68,16 @@ signals:
 
 private:
     void Announce(const ZUVAChange &change);
-    // Tells StateChanged when the title, undo or redo differ from what was last told.
+    // Tells StateChanged when the path, the modified flag, undo or redo
+    // differ from what was last told.
     void AnnounceState();
+    // After a command that may have made a new design (done nonzero): tells it, then the state.
+    int AfterDesignCommand(int done);
 
     std::unique_ptr<CZUVAData> m_pData;
-    QString m_strToldTitle;
+    bool m_bToldAny = false;
+    std::string m_strToldPath;
+    int m_nToldModified = -1;
     int m_nToldUndo = -1;
     int m_nToldRedo = -1;
 };

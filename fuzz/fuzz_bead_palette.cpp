@@ -8,15 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "import/ZUVABeadPalette.h"
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::size_t CountLines(std::string_view text)
 {

@@ -14,17 +14,12 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "import/ZUVAJpegScans.h"
 #include "import/ZUVAPictureBytes.h"
 #include "import/ZUVAPictureCompleteness.h"
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // What follows a picture in the padded copy: bytes that no pixel row or
 // data block of a whole picture would read as black or as an end.

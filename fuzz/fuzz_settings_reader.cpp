@@ -6,17 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "design/ZUVASettings.h"
-
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -27,6 +27,16 @@ constexpr int kFirstIndexOfColumn2 = 9;
 constexpr QRect kPositionRect(60, 15, 60, 25);
 constexpr int kBottomMargin = 10;  // below the lowest swatch when scrolled to the end
 
+QString CountText(std::int32_t count)
+{
+    return QString::asprintf("%4d", int(count));
+}
+
+QString PositionText(int x, int y)
+{
+    return QString::asprintf("(%3d,%3d)", x, y);
+}
+
 QRect CountLabelRect(const QRect &swatch)
 {
     return QRect(swatch.left() + swatch.width(), swatch.top(), kZUVACountWidth, swatch.height());
@@ -147,7 +157,7 @@ void CZUVADlgColor::UpdateCountLabel(std::uint8_t index)
         return;
     QLabel *label = m_Count[index];
     if (label != nullptr)
-        label->setText(QString::asprintf("%4d", int(m_pData->GetPinCount(index))));
+        label->setText(CountText(m_pData->GetPinCount(index)));
 }
 
 void CZUVADlgColor::UpdateAllCounts()
@@ -162,7 +172,7 @@ void CZUVADlgColor::ShowPosition(int x, int y)
 {
     m_bPendingPosition = false;
     if (m_pPosition != nullptr)
-        m_pPosition->setText(QString::asprintf("(%3d,%3d)", x, y));
+        m_pPosition->setText(PositionText(x, y));
 }
 
 int CZUVADlgColor::OnColorSelect(std::uint8_t index)
@@ -209,12 +219,12 @@ void CZUVADlgColor::FlushPending() const
         return;
     m_LastRefresh.restart();
     if (m_bPendingPosition && m_pPosition != nullptr)
-        m_pPosition->setText(QString::asprintf("(%3d,%3d)", m_nPendingX, m_nPendingY));
+        m_pPosition->setText(PositionText(m_nPendingX, m_nPendingY));
     m_bPendingPosition = false;
     if (m_bCreated) {
         for (int i = 1; i < m_pData->GetColorCount(); ++i) {
             if (m_PendingCounts.test(std::size_t(i)) && m_Count[std::size_t(i)] != nullptr)
-                m_Count[std::size_t(i)]->setText(QString::asprintf("%4d", int(m_pData->GetPinCount(std::uint8_t(i)))));
+                m_Count[std::size_t(i)]->setText(CountText(m_pData->GetPinCount(std::uint8_t(i))));
         }
     }
     m_PendingCounts.reset();

@@ -4,6 +4,8 @@
 // color is matched.
 #include <QtTest>
 
+#include "ImportTestPalettes.h"
+
 #include "import/ZUVABeadChoice.h"
 #include "import/ZUVABeadPalette.h"
 #include "tests/ZUVATestMain.h"
@@ -11,16 +13,6 @@
 Q_DECLARE_METATYPE(ZUVABeadMaterial)
 
 namespace {
-
-ZUVABeadPalette BundledPalette(const char *name)
-{
-    ZUVABeadPalette palette;
-    const std::string error =
-        ZUVALoadBeadPalette(name, {QFINDTESTDATA("../../import/palettes").toStdString()}, palette);
-    if (!error.empty())
-        qFatal("%s", error.c_str());
-    return palette;
-}
 
 QStringList Codes(const ZUVABeadPalette &palette)
 {

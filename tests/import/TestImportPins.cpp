@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "ImportTestPalettes.h"
 #include "ImportTestPictures.h"
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVALinearLight.h"
@@ -20,16 +21,6 @@ ZUVABeadPalette Palette(const std::vector<QRgb> &colors)
     for (const QRgb c : colors)
         palette.push_back({"C" + std::to_string(palette.size()), "", std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)),
                            std::uint8_t(qBlue(c))});
-    return palette;
-}
-
-ZUVABeadPalette BundledPalette(const char *name)
-{
-    ZUVABeadPalette palette;
-    const std::string error =
-        ZUVALoadBeadPalette(name, {QFINDTESTDATA("../../import/palettes").toStdString()}, palette);
-    if (!error.empty())
-        qFatal("%s", error.c_str());
     return palette;
 }
 
