@@ -100,7 +100,8 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
-    for (ZUVAMenu menuId : {ZUVAMenu::File, ZUVAMenu::Edit, ZUVAMenu::View, ZUVAMenu::Tools, ZUVAMenu::Help}) {
+    for (ZUVAMenu menuId : {ZUVAMenu::File, ZUVAMenu::Edit, ZUVAMenu::View, ZUVAMenu::Tools, ZUVAMenu::Beads,
+                             ZUVAMenu::Help}) {
         QMenu *menu = menuBar()->addMenu(QString::fromUtf8(ZUVAMenuTitle(menuId)));
         // Check marks and gray items are right whenever a menu opens.
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
@@ -173,6 +174,14 @@ void CMainFrame::OnCommand(int id)
     case ZUVACommandTarget::Frame:
         if (id == ID_TOOL_REPLACE_COLOR)
             OnReplaceColor();
+        else if (id == ID_BEADS_FROM_PICTURE)
+            OnMakeFromPicture();
+        else if (id == ID_BEADS_MATCH_BRAND)
+            OnMatchBrand();
+        else if (id == ID_BEADS_PRINT_PATTERN)
+            OnPrintPattern();
+        else if (id == ID_BEADS_EXPORT_PATTERN)
+            OnExportPattern();
         else
             ToggleBar(id == ID_VIEW_TOOLBAR ? static_cast<QWidget *>(m_pToolBar) : statusBar());
         break;

@@ -64,6 +64,13 @@ private:
     void ToggleBar(QWidget *bar);
     void OnAppAbout();
     void OnReplaceColor();
+    // The Beads menu: a design from a picture and brand colors
+    // (ZUVAMainFrameBrands.cpp), the pattern printed or written as PDF
+    // (ZUVAMainFramePattern.cpp).
+    void OnMakeFromPicture();
+    void OnMatchBrand();
+    void OnPrintPattern();
+    void OnExportPattern();
     // A new palette window (its right edge on this window's left edge, tops
     // level), then the canvas.
     void ShowDesign();

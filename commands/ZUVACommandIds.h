@@ -18,6 +18,11 @@ enum ZUVACommandId : int {
     ID_TOOL_REPLACE_COLOR = 33010,
     ID_TOOL_MIRROR_H = 33011,
     ID_TOOL_MIRROR_V = 33012,
+    // The Beads menu: designs from pictures, brand colors and patterns.
+    ID_BEADS_FROM_PICTURE = 33020,
+    ID_BEADS_MATCH_BRAND = 33021,
+    ID_BEADS_PRINT_PATTERN = 33022,
+    ID_BEADS_EXPORT_PATTERN = 33023,
     ID_FILE_PRINT = 57607,
     ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,

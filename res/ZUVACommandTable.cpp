@@ -10,7 +10,7 @@ using M = ZUVAMenu;
 
 // Ctrl+N, Ctrl+O and Ctrl+S carry out New, Open and Save of the design, the
 // commands their menu items show them beside.
-constexpr std::array<ZUVACommand, 22> kCommands{{
+constexpr std::array<ZUVACommand, 26> kCommands{{
     {ID_DESIGN_NEW, "ID_DESIGN_NEW", M::File, "新規作成(&N)...\tCtrl+N", false, "Ctrl+N",
      "新規デザインを作成する", "新規", 1, ":/toolbar/design_new.xpm", T::View, false},
     {ID_DESIGN_OPEN, "ID_DESIGN_OPEN", M::File, "開く(&O)...\tCtrl+O", false, "Ctrl+O", "既存のデザインを開く",
@@ -54,6 +54,16 @@ constexpr std::array<ZUVACommand, 22> kCommands{{
      "左右反転", 14, ":/toolbar/tool_mirror_h.xpm", T::View, false},
     {ID_TOOL_MIRROR_V, "ID_TOOL_MIRROR_V", M::Tools, "上下反転(&V)", false, nullptr, "デザイン全体を上下に反転する",
      "上下反転", 15, ":/toolbar/tool_mirror_v.xpm", T::View, false},
+    // The Beads menu, after the Tools menu: no toolbar buttons.
+    {ID_BEADS_FROM_PICTURE, "ID_BEADS_FROM_PICTURE", M::Beads, "画像から作成(&M)...", false, nullptr,
+     "写真や画像からビーズの色でデザインを作成する", "画像から作成", 0, nullptr, T::Frame, false},
+    {ID_BEADS_MATCH_BRAND, "ID_BEADS_MATCH_BRAND", M::Beads, "ブランドの色に合わせる(&A)...", false, nullptr,
+     "デザインの色をブランドのいちばん近いビーズの色に置き換える", "ブランドの色に合わせる", 0, nullptr, T::Frame,
+     false},
+    {ID_BEADS_PRINT_PATTERN, "ID_BEADS_PRINT_PATTERN", M::Beads, "図案の印刷(&P)...", true, nullptr,
+     "ペグボードごとの図案を実寸で印刷する", "図案の印刷", 0, nullptr, T::Frame, false},
+    {ID_BEADS_EXPORT_PATTERN, "ID_BEADS_EXPORT_PATTERN", M::Beads, "図案のPDF出力(&D)...", false, nullptr,
+     "ペグボードごとの図案を実寸の PDF ファイルに出力する", "図案のPDF出力", 0, nullptr, T::Frame, false},
     {ID_APP_ABOUT, "ID_APP_ABOUT", M::Help, "バージョン情報(&A)...", false, nullptr, "バージョン情報を表示する",
      "バージョン情報", 0, nullptr, T::App, false},
     // Sent only by the print switches of the command line: no menu item, key or button.
@@ -87,6 +97,8 @@ const char *ZUVAMenuTitle(ZUVAMenu menu)
         return "表示(&V)";
     case ZUVAMenu::Tools:
         return "ツール(&T)";
+    case ZUVAMenu::Beads:
+        return "ビーズ(&B)";
     case ZUVAMenu::Help:
         return "ヘルプ(&H)";
     }

@@ -11,7 +11,7 @@
 enum class ZUVACommandTarget { View, Frame, App };
 
 // The menu bar's popups, left to right.
-enum class ZUVAMenu { File, Edit, View, Tools, Help };
+enum class ZUVAMenu { File, Edit, View, Tools, Beads, Help };
 
 struct ZUVACommand {
     ZUVACommandId id;

@@ -50,6 +50,9 @@ private slots:
             // The Tools menu stands between the documented View and Help menus.
             "ツール(&T)", "  ペン(&P)\tP", "  塗りつぶし(&F)\tF", "  直線(&L)\tL", "  四角形(&R)\tR", "  -",
             "  色の置き換え(&C)...", "  左右反転(&H)", "  上下反転(&V)",
+            // The Beads menu follows the Tools menu.
+            "ビーズ(&B)", "  画像から作成(&M)...", "  ブランドの色に合わせる(&A)...", "  -", "  図案の印刷(&P)...",
+            "  図案のPDF出力(&D)...",
             "ヘルプ(&H)", "  バージョン情報(&A)...",
         };
         QCOMPARE(MenuLayout(*f.frame), expected);
