@@ -5,20 +5,23 @@
 #include <string_view>
 #include <vector>
 
+#include "design/ZUVATextMark.h"
 #include "tools/ZUVAToolSupport.h"
 
-const char kZUVAExportUsage[] =
-    "Usage: zuvaexport [--legend] [--pin-size N] [--grid-width N] DESIGN.csv OUT.bmp|OUT.png\n"
-    "       zuvaexport --counts DESIGN.csv\n"
-    "       zuvaexport --help\n"
+// Shown translated in the context "zuvaexport".
+const char kZUVAExportUsage[] = QT_TRANSLATE_NOOP(
+    "zuvaexport",
+    "使い方: zuvaexport [--legend] [--pin-size N] [--grid-width N] デザイン.csv 出力.bmp|出力.png\n"
+    "        zuvaexport --counts デザイン.csv\n"
+    "        zuvaexport --help\n"
     "\n"
-    "Renders a design file as the editor exports it: a BMP or PNG file, chosen by\n"
-    "the output's extension.\n"
-    "  --legend        add the pin-count legend under the design\n"
-    "  --pin-size N    pin size in pixels, 1 to 64 (default 12)\n"
-    "  --grid-width N  grid line width in pixels, 0 to 16 (default 1)\n"
-    "  --counts        print each color's index, color and pin count instead\n"
-    "                  (index 0, the empty cell, is not listed)\n";
+    "デザイン ファイルをエディターの画像ファイル出力と同じ画像にします。BMP と PNG の\n"
+    "どちらになるかは出力ファイルの拡張子で決まります。\n"
+    "  --legend        デザインの下にピン数情報を付加する\n"
+    "  --pin-size N    ピンの大きさ (ピクセル)、1 から 64 (既定値 12)\n"
+    "  --grid-width N  グリッド線の幅 (ピクセル)、0 から 16 (既定値 1)\n"
+    "  --counts        画像の代わりに、色ごとの番号、色、ピン数を表示する\n"
+    "                  (ピンを置かないセルの番号 0 は表示しない)\n");
 
 namespace {
 

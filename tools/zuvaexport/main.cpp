@@ -12,6 +12,7 @@
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
+#include "language/ZUVALanguage.h"
 #include "tools/ZUVAToolSupport.h"
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
@@ -123,11 +124,13 @@ int main(int argc, char **argv)
     const std::string error = ZUVAParseExportOptions(argc, argv, options);
     if (!error.empty()) {
         Complain(error);
-        std::fprintf(stderr, "Try 'zuvaexport --help'.\n");
+        std::fputs(ZUVATranslated("zuvaexport", QT_TRANSLATE_NOOP("zuvaexport", "詳しくは 'zuvaexport --help' を実行してください。\n"))
+                       .c_str(),
+                   stderr);
         return kExitUsage;
     }
     if (options.mode == ZUVAExportOptions::Mode::Help) {
-        std::fputs(kZUVAExportUsage, stdout);
+        std::fputs(ZUVATranslated("zuvaexport", kZUVAExportUsage).c_str(), stdout);
         return FinishStandardOutput();
     }
     // The output replaces its file: never the design it is made from.
