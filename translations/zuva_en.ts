@@ -466,6 +466,7 @@ ZUVA, an editor for pin designs.
   --version                     show the version and end
 
 Switches may begin with &quot;/&quot; or &quot;-&quot;. An argument beginning with &quot;/&quot;
+that is none of the switches above is a file name.
 </translation>
     </message>
 </context>
@@ -666,6 +667,7 @@ parts leave cells empty; half transparent ones count as laid over white. A
 design holds at most 253 colors; a picture that would use more is reduced
 as --max-colors 253 would. The colors left out by --materials, --exclude
 and --only are never chosen; the list of beads names the material of each
+bead that is not solid.
 Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
 </translation>
     </message>
