@@ -17,6 +17,7 @@
 #include "EditorTexts.h"
 #include "ModalDriver.h"
 #include "app/ZUVAAboutDlg.h"
+#include "app/ZUVADlgResize.h"
 #include "app/ZUVAQtPrompts.h"
 #include "design/ZUVAData.h"
 #include "palette/ZUVADlgReplaceColor.h"
@@ -135,6 +136,15 @@ private slots:
         QVERIFY2(labels.contains(Pick("外す", "Clear")), qPrintable(labels.join(u'|')));
         if (English())
             QVERIFY2(JapaneseIn(labels).isEmpty(), qPrintable(JapaneseIn(labels).join(u'|')));
+    }
+
+    // The size dialog's form is laid out for its Japanese words; longer
+    // words ("Across") must not be cut.
+    void sizeDialogShowsWholeWords()
+    {
+        CZUVADlgResize dialog(32, 32, QStringLiteral("caption"));
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
     }
 
     // One dialog of each kind: its texts hold those listed (a table of
