@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # update-translations.sh [--check]
 # Gathers every text marked for translation in the program's sources (tr,
-# QCoreApplication::translate, QT_TRANSLATE_NOOP, the .ui forms) into the
+# QCoreApplication::translate, QT_TRANSLATE_NOOP, the .ui forms, the tools'
+# zuvatool::Message) into the
 # English translation, translations/zuva_en.ts. New texts arrive unfinished,
 # for a translator to fill in (Qt Linguist, or by hand); texts that left the
 # sources are dropped. Locations are not kept, so the file changes only when
@@ -22,7 +23,7 @@ for dir in app res commands design document export import language palette print
 done
 run_lupdate() {
   "$lupdate" -silent -locations none -source-language ja_JP -target-language en_US \
-    -I "$PWD" -extensions cpp,h,ui "$@" "${folders[@]}" -ts "$target"
+    -I "$PWD" -extensions cpp,h,ui -tr-function-alias translate+=Message "$@" "${folders[@]}" -ts "$target"
 }
 
 if [ "${1:-}" != --check ]; then

@@ -595,6 +595,54 @@ the output&apos;s extension.
                   (index 0, the empty cell, is not listed)
 </translation>
     </message>
+    <message>
+        <source>内容を読み取れません</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>デザイン ファイル &apos;%1&apos; を読み込めません: %2</source>
+        <translation>cannot read design file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>PNG の出力にはモジュール %1 が必要ですが、プログラムの隣にもインストール先のモジュール フォルダーにも見つかりません</source>
+        <translation>PNG output needs the module %1, which was found neither beside the program nor in the installed module folder</translation>
+    </message>
+    <message>
+        <source>PNG の出力にはモジュールが必要ですが、%1</source>
+        <translation>PNG output needs the module, but %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に書き込めません: %2</source>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>出力先 &apos;%1&apos; はデザイン ファイルそのものです</source>
+        <translation>the output &apos;%1&apos; is the design file itself</translation>
+    </message>
+    <message>
+        <source>%1 には数値が必要です</source>
+        <translation>%1 needs a number</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--counts にはデザイン ファイルを 1 つだけ指定してください</source>
+        <translation>--counts takes exactly one design file</translation>
+    </message>
+    <message>
+        <source>デザイン ファイルと出力ファイルが指定されていません</source>
+        <translation>no design file and output file given</translation>
+    </message>
+    <message>
+        <source>デザイン ファイルと出力ファイルを 1 つずつ指定してください</source>
+        <translation>expected a design file and an output file</translation>
+    </message>
+    <message>
+        <source>出力ファイルの名前は .bmp か .png で終わる必要があります: &apos;%1&apos;</source>
+        <translation>the output file must end in .bmp or .png: &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>zuvaimport</name>
@@ -670,6 +718,57 @@ and --only are never chosen; the list of beads names the material of each
 bead that is not solid.
 Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
 </translation>
+    </message>
+    <message>
+        <source>デザイン ファイル &apos;%1&apos; に書き込めません: %2</source>
+        <translation>cannot write design file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 には値が必要です</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--palette にはパレットの名前かファイルが必要です</source>
+        <translation>--palette needs a palette name or file</translation>
+    </message>
+    <message>
+        <source>--dither には none か floyd-steinberg を指定してください (&apos;%1&apos; は指定できません)</source>
+        <translation>--dither must be none or floyd-steinberg, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--exclude にはコンマで区切ったコードの一覧が必要です</source>
+        <translation>--exclude needs a comma list of codes</translation>
+    </message>
+    <message>
+        <source>--only にはコードのファイルが必要です</source>
+        <translation>--only needs a file of codes</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--list-palettes にはファイルを指定できません</source>
+        <translation>--list-palettes takes no files</translation>
+    </message>
+    <message>
+        <source>画像とデザイン ファイルが指定されていません</source>
+        <translation>no picture and design file given</translation>
+    </message>
+    <message>
+        <source>画像と書き込むデザイン ファイルを 1 つずつ指定してください</source>
+        <translation>expected a picture and a design file to write</translation>
+    </message>
+</context>
+<context>
+    <name>zuvatool</name>
+    <message>
+        <source>%1 には %2 から %3 までの整数を指定してください (&apos;%4&apos; は指定できません)</source>
+        <translation>%1 must be a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>標準出力に書き込めません: %1</source>
+        <translation>cannot write to standard output: %1</translation>
     </message>
 </context>
 </TS>

@@ -71,10 +71,10 @@ std::string ZUVAParseExportOptions(int argc, const char *const *argv, ZUVAExport
                 value = arg.substr(name.size() + 1);
             } else if (arg.size() == name.size()) {
                 if (i + 1 >= argc)
-                    return std::string(name) + " needs a number";
+                    return zuvatool::Message("zuvaexport", "%1 には数値が必要です").With({name});
                 value = argv[++i];
             } else {
-                return "unknown option '" + std::string(arg) + "'";
+                return zuvatool::Message("zuvaexport", "不明なオプション '%1'").With({arg});
             }
             const std::string error =
                 pin ? zuvatool::ParseRange(name, value, kZUVAExportMinPinSize, kZUVAExportMaxPinSize, options.pinSize)
@@ -82,22 +82,24 @@ std::string ZUVAParseExportOptions(int argc, const char *const *argv, ZUVAExport
             if (!error.empty())
                 return error;
         } else {
-            return "unknown option '" + std::string(arg) + "'";
+            return zuvatool::Message("zuvaexport", "不明なオプション '%1'").With({arg});
         }
     }
 
     if (options.mode == ZUVAExportOptions::Mode::Counts) {
         if (files.size() != 1)
-            return "--counts takes exactly one design file";
+            return zuvatool::Message("zuvaexport", "--counts にはデザイン ファイルを 1 つだけ指定してください");
         options.designPath = files[0];
         return {};
     }
     if (files.size() != 2)
-        return files.empty() ? "no design file and output file given" : "expected a design file and an output file";
+        return files.empty() ? zuvatool::Message("zuvaexport", "デザイン ファイルと出力ファイルが指定されていません")
+                             : zuvatool::Message("zuvaexport", "デザイン ファイルと出力ファイルを 1 つずつ指定してください");
     options.designPath = files[0];
     options.outputPath = files[1];
     options.fileType = FileTypeOf(options.outputPath);
     if (options.fileType < 0)
-        return "the output file must end in .bmp or .png: '" + options.outputPath + "'";
+        return zuvatool::Message("zuvaexport", "出力ファイルの名前は .bmp か .png で終わる必要があります: '%1'")
+            .With({options.outputPath});
     return {};
 }

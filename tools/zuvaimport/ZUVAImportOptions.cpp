@@ -75,7 +75,7 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
         for (const std::string_view option : kValueOptions) {
             if (arg == option) {
                 if (i + 1 >= argc)
-                    return std::string(option) + " needs a value";
+                    return zuvatool::Message("zuvaimport", "%1 には値が必要です").With({option});
                 name = option;
                 value = argv[++i];
             } else if (arg.size() > option.size() && arg.starts_with(option) && arg[option.size()] == '=') {
@@ -92,7 +92,7 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
             error = zuvatool::ParseRange(name, value, 1, kZUVAImportMaxColors, options.maxColors);
         } else if (name == "--palette") {
             if (value.empty())
-                error = "--palette needs a palette name or file";
+                error = zuvatool::Message("zuvaimport", "--palette にはパレットの名前かファイルが必要です");
             options.palette = value;
         } else if (name == "--dither") {
             if (value == "none")
@@ -100,7 +100,9 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
             else if (value == "floyd-steinberg")
                 options.dither = ZUVADither::FloydSteinberg;
             else
-                error = "--dither must be none or floyd-steinberg, not '" + std::string(value) + "'";
+                error = zuvatool::Message("zuvaimport",
+                                          "--dither には none か floyd-steinberg を指定してください ('%1' は指定できません)")
+                            .With({value});
         } else if (name == "--materials") {
             error = ZUVAParseMaterialList(value, options.choice.materials);
             if (!error.empty())
@@ -108,13 +110,13 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
         } else if (name == "--exclude") {
             options.choice.excluded = ZUVASplitCodeList(value);
             if (options.choice.excluded.empty())
-                error = "--exclude needs a comma list of codes";
+                error = zuvatool::Message("zuvaimport", "--exclude にはコンマで区切ったコードの一覧が必要です");
         } else if (name == "--only") {
             if (value.empty())
-                error = "--only needs a file of codes";
+                error = zuvatool::Message("zuvaimport", "--only にはコードのファイルが必要です");
             options.onlyPath = value;
         } else {
-            error = "unknown option '" + std::string(arg) + "'";
+            error = zuvatool::Message("zuvaimport", "不明なオプション '%1'").With({arg});
         }
         if (!error.empty())
             return error;
@@ -122,11 +124,12 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
 
     if (options.mode == ZUVAImportOptions::Mode::ListPalettes) {
         if (!files.empty())
-            return "--list-palettes takes no files";
+            return zuvatool::Message("zuvaimport", "--list-palettes にはファイルを指定できません");
         return {};
     }
     if (files.size() != 2)
-        return files.empty() ? "no picture and design file given" : "expected a picture and a design file to write";
+        return files.empty() ? zuvatool::Message("zuvaimport", "画像とデザイン ファイルが指定されていません")
+                             : zuvatool::Message("zuvaimport", "画像と書き込むデザイン ファイルを 1 つずつ指定してください");
     options.picturePath = files[0];
     options.outputPath = files[1];
     return {};

@@ -146,7 +146,8 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
         std::string_view cause = e.what();
         if (cause.ends_with(": " + e.GetPath()))
             cause.remove_suffix(e.GetPath().size() + 2);
-        Complain("cannot write design file '" + options.outputPath + "': " + std::string(cause));
+        Complain(zuvatool::Message("zuvaimport", "デザイン ファイル '%1' に書き込めません: %2")
+                     .With({options.outputPath, cause}));
         return kExitFailure;
     }
     std::fputs(ZUVAFormatShoppingList(ZUVAShoppingList(design, beads)).c_str(), stdout);
