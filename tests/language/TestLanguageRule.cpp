@@ -118,13 +118,15 @@ private slots:
                 QVERIFY2(help.out.endsWith(QLatin1String(p.englishLastLine) + QLatin1Char('\n')), qPrintable(help.out));
             }
         }
-        // The hint after a wrong argument, in the same language.
+        // A wrong argument and the hint after it, in the same language.
         for (const char *tool : {"zuvaexport", "zuvaimport"}) {
             const Run wrong = RunIn(QString::fromLatin1(tool), {"--no-such-option"}, locale);
             QCOMPARE(wrong.exitCode, 2);
-            const QString hint = japanese ? QStringLiteral("詳しくは '%1 --help' を実行してください。\n")
-                                          : QStringLiteral("Try '%1 --help'.\n");
-            QVERIFY2(wrong.err.endsWith(hint.arg(QLatin1String(tool))), qPrintable(wrong.err));
+            const QString said = japanese ? QStringLiteral("%1: 不明なオプション '--no-such-option'\n"
+                                                           "詳しくは '%1 --help' を実行してください。\n")
+                                          : QStringLiteral("%1: unknown option '--no-such-option'\n"
+                                                           "Try '%1 --help'.\n");
+            QCOMPARE(wrong.err, said.arg(QLatin1String(tool)));
         }
     }
 
