@@ -2,7 +2,7 @@
 
 #include "app/ZUVAAppIcon.h"
 #include "app/ZUVADialogFont.h"
-#include "res/ZUVACommandTable.h"
+#include "language/ZUVAAppTitleText.h"
 #include "ui_ZUVAAboutDlg.h"
 
 CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent), m_pUi(std::make_unique<Ui::ZUVAAboutDlg>())
@@ -11,7 +11,7 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent), m_pUi(std::make_unique<
     m_pUi->setupUi(this);
     setFixedSize(size());
     m_pUi->iconLabel->setPixmap(ZUVAAppIcon().pixmap(32, 32));
-    m_pUi->iconLabel->setAccessibleName(QString::fromUtf8(kZUVAAppTitle));
+    m_pUi->iconLabel->setAccessibleName(ZUVAAppTitleText());
 }
 
 CAboutDlg::~CAboutDlg() = default;

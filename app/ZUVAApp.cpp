@@ -23,6 +23,8 @@
 #include "app/ZUVATranslation.h"
 #include "design/ZUVASafeFile.h"
 #include "design/ZUVASettingsLocation.h"
+#include "language/ZUVAAppTitleText.h"
+#include "language/ZUVALanguage.h"
 #include "res/ZUVACommandTable.h"
 #include "view/ZUVAView.h"
 
@@ -63,8 +65,11 @@ int CZUVAApp::Run(int argc, char **argv)
 {
     const ZUVACommandLine commandLine = ZUVAParseCommandLine(ArgumentsOf(argc, argv));
     // Answered without a window, before anything needs a display.
-    if (commandLine.help)
+    if (commandLine.help) {
+        QCoreApplication core(argc, argv);
+        ZUVAInstallProgramTranslation(core);
         return PrintToStdout(ZUVAUsageText());
+    }
     if (commandLine.version)
         return PrintToStdout(ZUVAVersionText());
 
@@ -73,7 +78,7 @@ int CZUVAApp::Run(int argc, char **argv)
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("zuva"));
     QApplication::setWindowIcon(ZUVAAppIcon());
-    ZUVAInstallJapaneseTranslation(app);
+    ZUVAInstallTranslations(app);
 
     // Nothing is registered, and neither switch writes the profile.
     if (commandLine.command == ZUVAShellCommand::Register)
@@ -81,8 +86,8 @@ int CZUVAApp::Run(int argc, char **argv)
     if (commandLine.command == ZUVAShellCommand::Unregister) {
         CZUVAProfile::Remove();
         if (!commandLine.embedding)
-            QMessageBox::information(nullptr, QString::fromUtf8(kZUVAAppTitle),
-                                     QStringLiteral("ユーザー設定を削除しました。"));
+            QMessageBox::information(nullptr, ZUVAAppTitleText(),
+                                     QCoreApplication::translate("CZUVAApp", "ユーザー設定を削除しました。"));
         return 0;
     }
 

@@ -1,5 +1,7 @@
 #include "app/ZUVACommandLine.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // What a switch name means; Unknown for names the program does not know.
@@ -95,21 +97,22 @@ ZUVACommandLine ZUVAParseCommandLine(const QStringList &args)
 
 QString ZUVAUsageText()
 {
-    return QStringLiteral(
-        "Usage: zuva [FILE]\n"
-        "ヌラモ (ZUVA), an editor for pin designs.\n"
+    return QCoreApplication::translate(
+        "ZUVACommandLine",
+        "使い方: zuva [ファイル]\n"
+        "ヌラモ (ZUVA): ピンのデザインを編集します。\n"
         "\n"
-        "  FILE                          open the design file FILE (*.csv)\n"
-        "  /p FILE                       print FILE on the default printer\n"
-        "  /pt FILE PRINTER DRIVER PORT  print FILE on the printer named\n"
-        "  /Register, /Regserver         register nothing and end\n"
-        "  /Unregister, /Unregserver     remove the per-user profile and end\n"
-        "  /Embedding, /Automation, /dde start as without them\n"
-        "  --help                        show this text and end\n"
-        "  --version                     show the version and end\n"
+        "  ファイル                          デザイン ファイル (*.csv) を開く\n"
+        "  /p ファイル                       ファイルを通常使うプリンターで印刷する\n"
+        "  /pt ファイル プリンター ドライバー ポート  ファイルを指定のプリンターで印刷する\n"
+        "  /Register, /Regserver             何も登録せずに終了する\n"
+        "  /Unregister, /Unregserver         ユーザー設定を削除して終了する\n"
+        "  /Embedding, /Automation, /dde     指定しないときと同じに起動する\n"
+        "  --help                            この説明を表示して終了する\n"
+        "  --version                         バージョンを表示して終了する\n"
         "\n"
-        "Switches may begin with \"/\" or \"-\". An argument beginning with \"/\"\n"
-        "that is none of the switches above is a file name.\n");
+        "スイッチは \"/\" でも \"-\" でも始められます。\"/\" で始まる引数のうち\n"
+        "上のスイッチのどれでもないものはファイル名です。\n");
 }
 
 QString ZUVAVersionText()

@@ -1,6 +1,8 @@
 #include "app/ZUVADlgResize.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <algorithm>
 
 #include "app/ZUVADialogFont.h"
 #include "design/ZUVAData.h"
@@ -28,6 +30,13 @@ std::uint16_t Chosen(const QComboBox *list, std::uint16_t keep)
     return static_cast<std::uint16_t>(list->currentText().toInt());
 }
 
+// The form's labels are as wide as their Japanese words; a translation
+// that is longer ("Across") widens its label to the right instead of being cut.
+void WidenToText(QLabel *label)
+{
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
 }  // namespace
 
 CZUVADlgResize::CZUVADlgResize(std::uint16_t pinsAcross, std::uint16_t pinsDown, const QString &caption,
@@ -37,6 +46,8 @@ CZUVADlgResize::CZUVADlgResize(std::uint16_t pinsAcross, std::uint16_t pinsDown,
 {
     setFont(ZUVADialogFont());
     m_pUi->setupUi(this);
+    for (QLabel *label : {m_pUi->pinsLabel, m_pUi->acrossLabel, m_pUi->downLabel})
+        WidenToText(label);
     setFixedSize(size());
     FillSizes(m_pUi->acrossList, m_nPinsAcross);
     FillSizes(m_pUi->downList, m_nPinsDown);

@@ -16,6 +16,7 @@
 #include "app/ZUVAQtPrompts.h"
 #include "design/ZUVADrawing.h"
 #include "document/ZUVADocument.h"
+#include "language/ZUVAAppTitleText.h"
 #include "palette/ZUVADlgColor.h"
 #include "palette/ZUVADlgReplaceColor.h"
 #include "res/ZUVACommandTable.h"
@@ -27,7 +28,7 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
 {
     ZUVAInitResources();
     setObjectName(QStringLiteral("MainFrame"));
-    setWindowTitle(QString::fromUtf8(kZUVAAppTitle));
+    setWindowTitle(ZUVAAppTitleText());
     // Files dropped on the window are refused, and the bars offer no menu of their own.
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -53,8 +54,7 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     connect(m_pView, &CZUVAView::CommandStatesChanged, this, &CMainFrame::UpdateCommandStates);
     // The design stays as it is; only its picture could not be made.
     connect(m_pView, &CZUVAView::CanvasUnavailable, this, [this] {
-        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle),
-                             QStringLiteral("メモリが足りないため、デザインを表示できません。"));
+        QMessageBox::warning(this, ZUVAAppTitleText(), tr("メモリが足りないため、デザインを表示できません。"));
     }, Qt::QueuedConnection);
     UpdateCommandStates();
 }
@@ -75,13 +75,13 @@ void CMainFrame::CreateActions()
     for (const ZUVACommand &command : ZUVACommands()) {
         if (command.menuText == nullptr)
             continue;  // sent by the command line only
-        auto *action = new QAction(QString::fromUtf8(command.menuText), this);
+        auto *action = new QAction(ZUVACommandText(command.menuText), this);
         action->setObjectName(QString::fromLatin1(command.name));
         if (command.key != nullptr)
             action->setShortcut(QKeySequence(QString::fromLatin1(command.key)));
-        action->setStatusTip(QString::fromUtf8(command.prompt));
+        action->setStatusTip(ZUVACommandText(command.prompt));
         if (command.tooltip != nullptr)
-            action->setToolTip(QString::fromUtf8(command.tooltip));
+            action->setToolTip(ZUVACommandText(command.tooltip));
         if (command.toolbarImage != nullptr)
             action->setIcon(QIcon(QString::fromLatin1(command.toolbarImage)));
         action->setCheckable(command.checkable);
@@ -102,7 +102,7 @@ void CMainFrame::CreateMenus()
 {
     for (ZUVAMenu menuId : {ZUVAMenu::File, ZUVAMenu::Edit, ZUVAMenu::View, ZUVAMenu::Tools, ZUVAMenu::Beads,
                              ZUVAMenu::Help}) {
-        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(ZUVAMenuTitle(menuId)));
+        QMenu *menu = menuBar()->addMenu(ZUVACommandText(ZUVAMenuTitle(menuId)));
         // Check marks and gray items are right whenever a menu opens.
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         for (const ZUVACommand &command : ZUVACommands()) {
@@ -117,7 +117,7 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateToolBar()
 {
-    m_pToolBar = new QToolBar(QString::fromUtf8("ツール バー"), this);
+    m_pToolBar = new QToolBar(tr("ツール バー"), this);
     m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
     m_pToolBar->setMovable(false);
     m_pToolBar->setFloatable(false);
@@ -141,7 +141,7 @@ void CMainFrame::CreateStatusBar()
 {
     // One pane, the message pane, across the whole bar.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->showMessage(QString::fromUtf8(kZUVAIdleMessage));
+    statusBar()->showMessage(ZUVACommandText(kZUVAIdleMessage));
 }
 
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
@@ -156,7 +156,7 @@ bool CMainFrame::event(QEvent *event)
     if (event->type() == QEvent::StatusTip) {
         // A highlighted menu item shows its prompt; otherwise the idle text.
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
-        statusBar()->showMessage(tip.isEmpty() ? QString::fromUtf8(kZUVAIdleMessage) : tip);
+        statusBar()->showMessage(tip.isEmpty() ? ZUVACommandText(kZUVAIdleMessage) : tip);
         return true;
     }
     return QMainWindow::event(event);

@@ -1,5 +1,6 @@
 #include "app/ZUVAQtPrompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,15 +11,17 @@
 
 #include "app/ZUVADlgResize.h"
 #include "app/ZUVAYesNoBox.h"
-#include "res/ZUVACommandTable.h"
+#include "language/ZUVAAppTitleText.h"
 #include "view/ZUVADocumentsFolder.h"
 
 namespace {
 
-// Texts are UTF-8; paths are bytes in the file system's encoding.
+// Texts are UTF-8 in Japanese, shown in the person's language (the design
+// level marks them in the context "ZUVADesign"); paths are bytes in the file
+// system's encoding.
 QString FromUtf8(const std::string &text)
 {
-    return QString::fromStdString(text);
+    return QCoreApplication::translate("ZUVADesign", text.c_str());
 }
 
 QString PathToQt(const std::string &path)
@@ -49,7 +52,7 @@ CZUVAQtPrompts::CZUVAQtPrompts(QWidget *parent) : m_pParent(parent) {}
 
 QString CZUVAQtPrompts::Title()
 {
-    return QString::fromUtf8(kZUVAAppTitle);
+    return ZUVAAppTitleText();
 }
 
 QStringList CZUVAQtPrompts::NameFilters()

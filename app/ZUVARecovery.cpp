@@ -1,8 +1,10 @@
 #include "app/ZUVARecovery.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "design/ZUVAFileException.h"
+#include "design/ZUVATextMark.h"
 #include "design/ZUVAUserPrompts.h"
 #include "document/ZUVADocument.h"
 
@@ -10,8 +12,10 @@ namespace {
 
 // Questions keep the style of the other questions: one sentence of what is
 // the case, one of what is asked.
-constexpr char kRestoreQuestion[] = "保存されていないデザインが残っています。復元しますか？";
-constexpr char kDamagedCopy[] = "保存されていないデザインが壊れているため、復元できません。ファイルは次の名前で残してあります。\n";
+constexpr char kRestoreQuestion[] = QT_TRANSLATE_NOOP("ZUVADesign", "保存されていないデザインが残っています。復元しますか？");
+// Followed by the name the copy is kept under.
+constexpr char kDamagedCopy[] = QT_TRANSLATE_NOOP(
+    "ZUVADesign", "保存されていないデザインが壊れているため、復元できません。ファイルは次の名前で残してあります。\n");
 
 }  // namespace
 
@@ -45,7 +49,8 @@ void CZUVARecovery::OfferLeftCopies()
         if (!ZUVAReadRecoveryCopy(left.copyPath, content)) {
             const std::string aside = ZUVASetDamagedCopyAside(left.copyPath);
             if (m_pPrompts != nullptr)
-                m_pPrompts->ShowError(kDamagedCopy + (aside.empty() ? left.copyPath : aside));
+                m_pPrompts->ShowError(QCoreApplication::translate("ZUVADesign", kDamagedCopy).toStdString() +
+                                      (aside.empty() ? left.copyPath : aside));
             continue;
         }
         if (m_pPrompts == nullptr || !m_pPrompts->AskYesNo(kRestoreQuestion)) {

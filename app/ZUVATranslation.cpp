@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "language/ZUVALanguage.h"
+
 bool ZUVAInstallJapaneseTranslation(QCoreApplication &app)
 {
     auto *translator = new QTranslator(&app);
@@ -12,4 +14,12 @@ bool ZUVAInstallJapaneseTranslation(QCoreApplication &app)
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+void ZUVAInstallTranslations(QCoreApplication &app)
+{
+    if (ZUVASpeaksJapanese())
+        ZUVAInstallJapaneseTranslation(app);
+    else
+        ZUVAInstallProgramTranslation(app);
 }

@@ -8,16 +8,17 @@
 #include "design/ZUVAData.h"
 #include "design/ZUVASafeFile.h"
 #include "design/ZUVASettings.h"
+#include "design/ZUVATextMark.h"
 #include "design/ZUVAUserPrompts.h"
 
 namespace {
 
-const char kCaptionNew[] = "新規作成";
-const char kCaptionResize[] = "編集サイズの変更";
-const char kAskShrink[] = "一部のデータが失われますが、サイズを変更しますか？";
-const char kAskSaveChanges[] = "デザインが変更されています。保存しますか？";
-const char kSaveFailed[] = "ファイルの保存に失敗しました。";
-const char kReadFailed[] = "ファイルの読み込みに失敗しました。";
+const char kCaptionNew[] = QT_TRANSLATE_NOOP("ZUVADesign", "新規作成");
+const char kCaptionResize[] = QT_TRANSLATE_NOOP("ZUVADesign", "編集サイズの変更");
+const char kAskShrink[] = QT_TRANSLATE_NOOP("ZUVADesign", "一部のデータが失われますが、サイズを変更しますか？");
+const char kAskSaveChanges[] = QT_TRANSLATE_NOOP("ZUVADesign", "デザインが変更されています。保存しますか？");
+const char kSaveFailed[] = QT_TRANSLATE_NOOP("ZUVADesign", "ファイルの保存に失敗しました。");
+const char kReadFailed[] = QT_TRANSLATE_NOOP("ZUVADesign", "ファイルの読み込みに失敗しました。");
 
 bool Ask(CZUVAUserPrompts *prompts, const char *question)
 {

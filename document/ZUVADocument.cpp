@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-#include "commands/ZUVAAppTitle.h"
+#include "language/ZUVAAppTitleText.h"
 
 CZUVADocument::CZUVADocument(QObject *parent) : CZUVADocument(std::make_unique<CZUVAData>(), parent) {}
 
@@ -151,8 +151,8 @@ int CZUVADocument::CanClose()
 
 QString CZUVADocument::TitleFor(const std::string &path, int modified)
 {
-    const QString app = QString::fromUtf8(kZUVAAppTitle);
-    QString title = path.empty() ? app + QStringLiteral(" - (no title)")
+    const QString app = ZUVAAppTitleText();
+    QString title = path.empty() ? tr("%1 - (no title)").arg(app)
                                  : app + QStringLiteral(" - ") + QFile::decodeName(QByteArray::fromStdString(path));
     if (modified != 0)
         title += QStringLiteral(" *");

@@ -64,7 +64,7 @@ int CZUVADlgColor::Create()
     if (m_bCreated || m_pData == nullptr)
         return 0;
     m_bCreated = true;
-    setWindowTitle(QStringLiteral("色指定"));
+    setWindowTitle(tr("色指定"));
     OnInitDialog();
     return 1;
 }
@@ -107,7 +107,7 @@ void CZUVADlgColor::OnInitDialog()
         swatchRect.translate(0, kRowStep);
     }
     // The entry that clears a cell takes the slot after the last color.
-    addEntry(0, zuvapalette::kNoPinColor, QStringLiteral("外す"), swatchRect);
+    addEntry(0, zuvapalette::kNoPinColor, tr("外す"), swatchRect);
     lowest = std::max(lowest, swatchRect.bottom() + 1);
 
     const int areaHeight = kClientHeight - kSwatchAreaTop;

@@ -28,13 +28,13 @@ QIcon SwatchIcon(std::uint8_t index, COLORREF color)
 
 CZUVADlgReplaceColor::CZUVADlgReplaceColor(const CZUVAData &data, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("色の置き換え"));
+    setWindowTitle(tr("色の置き換え"));
     m_pFrom = MakeList(data);
     m_pTo = MakeList(data);
     auto *layout = new QFormLayout(this);
-    auto *fromLabel = new QLabel(QStringLiteral("置き換える色(&F):"), this);
+    auto *fromLabel = new QLabel(tr("置き換える色(&F):"), this);
     fromLabel->setBuddy(m_pFrom);
-    auto *toLabel = new QLabel(QStringLiteral("新しい色(&T):"), this);
+    auto *toLabel = new QLabel(tr("新しい色(&T):"), this);
     toLabel->setBuddy(m_pTo);
     layout->addRow(fromLabel, m_pFrom);
     layout->addRow(toLabel, m_pTo);
@@ -56,7 +56,7 @@ QComboBox *CZUVADlgReplaceColor::MakeList(const CZUVAData &data)
                       QStringLiteral("%1 (%2)").arg(i).arg(data.GetPinCount(index)), i);
     }
     // The entry that clears cells comes last, as in the palette window.
-    list->addItem(SwatchIcon(0, zuvapalette::kNoPinColor), QStringLiteral("外す"), 0);
+    list->addItem(SwatchIcon(0, zuvapalette::kNoPinColor), tr("外す"), 0);
     return list;
 }
 

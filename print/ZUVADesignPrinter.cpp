@@ -4,6 +4,7 @@
 // screen canvas is never copied onto it.
 #include "print/ZUVADesignPrinter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,7 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "commands/ZUVAAppTitle.h"
+#include "language/ZUVAAppTitleText.h"
 #include "design/ZUVAData.h"
 #include "print/ZUVAPageMapping.h"
 #include "render/ZUVAOutputRender.h"
@@ -38,9 +39,14 @@ bool CZUVAQtPrintPrompts::RunPrintDialog(QPrinter &printer, int maxPage)
     return dialog.exec() == QDialog::Accepted;
 }
 
+QString zuvaprint::ZUVAPrintText(const char *text)
+{
+    return QCoreApplication::translate("ZUVAPrint", text);
+}
+
 void CZUVAQtPrintPrompts::ShowPrintError(const QString &message)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kZUVAAppTitle), message, QMessageBox::Ok, m_pParent);
+    QMessageBox box(QMessageBox::Warning, ZUVAAppTitleText(), message, QMessageBox::Ok, m_pParent);
     box.exec();
 }
 
@@ -89,27 +95,27 @@ bool CZUVADesignPrinter::FindPrinter(const CZUVAPrintInfo &info, QString *name)
     // Qt's own CUPS queries wait a minute or more on a server that never
     // answers; they are only made once it has answered us within seconds.
     if (ZUVAProbePrintSystem() == ZUVAPrintSystemState::Silent) {
-        PrintPrompts().ShowPrintError(QString::fromUtf8(zuvaprint::kPrintSystemSilent));
+        PrintPrompts().ShowPrintError(zuvaprint::ZUVAPrintText(zuvaprint::kPrintSystemSilent));
         return false;
     }
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (info.m_bDirect && m_bDirectToNamedPrinter) {
         if (m_strDirectPrinter.isEmpty() || !printers.contains(m_strDirectPrinter)) {
-            PrintPrompts().ShowPrintError(QString::fromUtf8(zuvaprint::kPrinterNotFound).arg(m_strDirectPrinter));
+            PrintPrompts().ShowPrintError(zuvaprint::ZUVAPrintText(zuvaprint::kPrinterNotFound).arg(m_strDirectPrinter));
             return false;
         }
         *name = m_strDirectPrinter;
         return true;
     }
     if (printers.isEmpty()) {
-        PrintPrompts().ShowPrintError(QString::fromUtf8(zuvaprint::kNoPrinter));
+        PrintPrompts().ShowPrintError(zuvaprint::ZUVAPrintText(zuvaprint::kNoPrinter));
         return false;
     }
     *name = QPrinterInfo::defaultPrinterName();
     if (name->isEmpty()) {
         // The print dialog lets the person choose; a direct print has nobody to ask.
         if (info.m_bDirect) {
-            PrintPrompts().ShowPrintError(QString::fromUtf8(zuvaprint::kNoDefaultPrinter));
+            PrintPrompts().ShowPrintError(zuvaprint::ZUVAPrintText(zuvaprint::kNoDefaultPrinter));
             return false;
         }
         *name = printers.first();
@@ -206,6 +212,6 @@ int CZUVADesignPrinter::PrintPage(QPrinter &printer, CZUVAPrintInfo &info)
     }
     OnEndPrinting(printer, info);
     if (printed == 0)
-        PrintPrompts().ShowPrintError(QString::fromUtf8(zuvaprint::kPrintFailed));
+        PrintPrompts().ShowPrintError(zuvaprint::ZUVAPrintText(zuvaprint::kPrintFailed));
     return printed;
 }

@@ -53,14 +53,17 @@ private:
     QPointer<QWidget> m_pParent;
 };
 
-// What printing tells the person when it cannot print.
+// What printing tells the person when it cannot print, in Japanese; shown
+// translated in the context "ZUVAPrint" (ZUVAPrintText).
 namespace zuvaprint {
-inline constexpr char kNoPrinter[] = "プリンターがありません。プリンターを設定してから印刷してください。";
-inline constexpr char kNoDefaultPrinter[] = "通常使うプリンターが設定されていません。";
+inline constexpr char kNoPrinter[] = QT_TRANSLATE_NOOP("ZUVAPrint", "プリンターがありません。プリンターを設定してから印刷してください。");
+inline constexpr char kNoDefaultPrinter[] = QT_TRANSLATE_NOOP("ZUVAPrint", "通常使うプリンターが設定されていません。");
 // %1: the printer's name.
-inline constexpr char kPrinterNotFound[] = "プリンター「%1」を開けません。印刷ジョブを開始できません。";
-inline constexpr char kPrintFailed[] = "印刷ジョブを開始できません。";
-inline constexpr char kPrintSystemSilent[] = "印刷システムが応答しません。印刷ジョブを開始できません。";
+inline constexpr char kPrinterNotFound[] = QT_TRANSLATE_NOOP("ZUVAPrint", "プリンター「%1」を開けません。印刷ジョブを開始できません。");
+inline constexpr char kPrintFailed[] = QT_TRANSLATE_NOOP("ZUVAPrint", "印刷ジョブを開始できません。");
+inline constexpr char kPrintSystemSilent[] = QT_TRANSLATE_NOOP("ZUVAPrint", "印刷システムが応答しません。印刷ジョブを開始できません。");
+// One of the texts above in the person's language.
+QString ZUVAPrintText(const char *text);
 }  // namespace zuvaprint
 
 // Prints a design with its legend on one page, the way a print framework

@@ -2,6 +2,7 @@
 // Every command of the program in one table: its menu item, key, status-bar
 // prompt, tooltip, toolbar button and who carries it out. The main window
 // builds its menus, keys, toolbar and prompts from this table alone.
+#include <QString>
 #include <span>
 
 #include "commands/ZUVAAppTitle.h"
@@ -42,5 +43,8 @@ int ZUVAToolbarButtonCount();
 // The drawing tools: one of them is always the checked one.
 bool ZUVAIsDrawingToolCommand(int id);
 
+// One of the table's texts as the person reads it, in their language; empty for nullptr.
+QString ZUVACommandText(const char *text);
+
 // The status bar's text when no menu item is highlighted: one ideographic space.
-inline constexpr const char kZUVAIdleMessage[] = "\u3000";
+inline constexpr const char kZUVAIdleMessage[] = QT_TRANSLATE_NOOP("ZUVACommand", "　");

@@ -6,7 +6,7 @@
 
 CZUVADlgImageFile::CZUVADlgImageFile(const QString &folder, const QString &proposedName, bool withPng,
                                      QWidget *parent)
-    : QFileDialog(parent, QStringLiteral("画像ファイル出力"), folder)
+    : QFileDialog(parent, tr("画像ファイル出力"), folder)
 {
     // Qt's own dialog, so the check box can live inside it.
     setOption(QFileDialog::DontUseNativeDialog);
@@ -20,7 +20,7 @@ CZUVADlgImageFile::CZUVADlgImageFile(const QString &folder, const QString &propo
     });
     selectFile(proposedName);
 
-    m_pPinCount = new QCheckBox(QStringLiteral("ピン数情報を付加する"), this);
+    m_pPinCount = new QCheckBox(tr("ピン数情報を付加する"), this);
     m_pPinCount->setObjectName(QStringLiteral("pinCountBox"));
     m_pPinCount->setChecked(false);
     if (auto *grid = qobject_cast<QGridLayout *>(layout()))

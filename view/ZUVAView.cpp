@@ -32,7 +32,7 @@ CZUVAView::CZUVAView(CZUVADocument *document, QWidget *parent)
     // The right button picks a color; it never opens a menu here or in the main window.
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
-    setAccessibleName(QStringLiteral("デザイン"));
+    setAccessibleName(tr("デザイン"));
 
     connect(document, &CZUVADocument::CellsChanged, this, &CZUVAView::RedrawCells);
     connect(document, &CZUVADocument::BoardReshaped, this, &CZUVAView::RebuildCanvas);

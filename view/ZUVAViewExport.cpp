@@ -6,7 +6,7 @@
 #include "view/ZUVADlgImageFile.h"
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
-#include "commands/ZUVAAppTitle.h"
+#include "language/ZUVAAppTitleText.h"
 #include "view/ZUVADocumentsFolder.h"
 #include "view/ZUVAView.h"
 
@@ -25,12 +25,12 @@ int CZUVAView::ExportImage()
     // Drawn strip by strip into the file's rows, exactly as zuvaexport draws it.
     const CZUVAExportPicture picture(GetData(), dialog.GetAddPinCount() != 0);
     const int result = writer.WriteImage(QFile::encodeName(path).toStdString(), dialog.GetFileType(), picture.Rows());
-    const QString title = QString::fromUtf8(kZUVAAppTitle);
+    const QString title = ZUVAAppTitleText();
     if (result != 0) {
-        QMessageBox::information(window(), title, QStringLiteral("%1 に出力しました。").arg(path));
+        QMessageBox::information(window(), title, tr("%1 に出力しました。").arg(path));
         ++m_nImageFileNo;
     } else {
-        QMessageBox box(QMessageBox::NoIcon, title, QStringLiteral("ファイルに出力できませんでした。"),
+        QMessageBox box(QMessageBox::NoIcon, title, tr("ファイルに出力できませんでした。"),
                         QMessageBox::Ok, window());
         box.exec();
     }

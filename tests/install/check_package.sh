@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # The files a desktop and the programs look for, relative to the prefix.
 expected=(bin/zuvaexport bin/zuvaimport share/zuva/palettes/hama.csv share/zuva/palettes/LICENSE "$libdir/zuva/libRUVUVUD.so"
-  share/applications/zuva.desktop)
+  share/applications/zuva.desktop share/zuva/translations/zuva_en.qm)
 if [ "$has_zuva" = 1 ]; then expected+=(bin/zuva); fi
 for n in "${sizes[@]}"; do expected+=("share/icons/hicolor/${n}x${n}/apps/zuva.png"); done
 
@@ -36,11 +36,19 @@ for n in "${sizes[@]}"; do
   if [ -f "$icon" ] && [ "$(png_size "$icon")" != "${n}x${n}" ]; then fail "icon ${n}x${n} is $(png_size "$icon")"; fi
 done
 desktop-file-validate "$root/share/applications/zuva.desktop" || fail "the desktop entry does not validate"
+# Both names and both comments: the menu shows the one of the desktop's language.
+for key in 'Name=ZUVA$' 'Name\[ja\]=ヌラモ$' 'Comment=.' 'Comment\[ja\]=.'; do
+  grep -q "^$key" "$root/share/applications/zuva.desktop" || fail "the desktop entry lacks ${key//\\/}"
+done
 # Installed anywhere (here under a scratch root), the exporter finds its PNG
 # module beside its bin folder.
 design=$(dirname "$0")/../../examples/heart.csv
 "$root/bin/zuvaexport" --legend "$design" "$work/heart.png" >"$work/export.log" 2>&1 ||
   fail "the installed zuvaexport cannot write a PNG: $(cat "$work/export.log")"
+# ... and its English translation beside its bin folder too.
+english_help() { env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 "$1" --help 2>&1 | head -1; }
+[ "$(english_help "$root/bin/zuvaexport")" = "Usage: zuvaexport [--legend] [--pin-size N] [--grid-width N] DESIGN.csv OUT.bmp|OUT.png" ] ||
+  fail "the installed zuvaexport does not speak English on an English desktop: $(english_help "$root/bin/zuvaexport")"
 
 # --- the Debian package ---
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1) ||
@@ -105,6 +113,8 @@ done
 dpkg-deb -x "$deb" "$work/deb-root"
 "$work/deb-root/usr/bin/zuvaexport" --legend "$design" "$work/from-package.png" >"$work/deb-export.log" 2>&1 ||
   fail "the packaged zuvaexport cannot write a PNG: $(cat "$work/deb-export.log")"
+[ "$(english_help "$work/deb-root/usr/bin/zuvaimport")" = "Usage: zuvaimport [options] PICTURE OUT.csv" ] ||
+  fail "the packaged zuvaimport does not speak English on an English desktop: $(english_help "$work/deb-root/usr/bin/zuvaimport")"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures problem(s); package: $(basename "$deb")"

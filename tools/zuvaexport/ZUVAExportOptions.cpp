@@ -5,20 +5,23 @@
 #include <string_view>
 #include <vector>
 
+#include "design/ZUVATextMark.h"
 #include "tools/ZUVAToolSupport.h"
 
-const char kZUVAExportUsage[] =
-    "Usage: zuvaexport [--legend] [--pin-size N] [--grid-width N] DESIGN.csv OUT.bmp|OUT.png\n"
-    "       zuvaexport --counts DESIGN.csv\n"
-    "       zuvaexport --help\n"
+// Shown translated in the context "zuvaexport".
+const char kZUVAExportUsage[] = QT_TRANSLATE_NOOP(
+    "zuvaexport",
+    "使い方: zuvaexport [--legend] [--pin-size N] [--grid-width N] デザイン.csv 出力.bmp|出力.png\n"
+    "        zuvaexport --counts デザイン.csv\n"
+    "        zuvaexport --help\n"
     "\n"
-    "Renders a design file as the editor exports it: a BMP or PNG file, chosen by\n"
-    "the output's extension.\n"
-    "  --legend        add the pin-count legend under the design\n"
-    "  --pin-size N    pin size in pixels, 1 to 64 (default 12)\n"
-    "  --grid-width N  grid line width in pixels, 0 to 16 (default 1)\n"
-    "  --counts        print each color's index, color and pin count instead\n"
-    "                  (index 0, the empty cell, is not listed)\n";
+    "デザイン ファイルをエディターの画像ファイル出力と同じ画像にします。BMP と PNG の\n"
+    "どちらになるかは出力ファイルの拡張子で決まります。\n"
+    "  --legend        デザインの下にピン数情報を付加する\n"
+    "  --pin-size N    ピンの大きさ (ピクセル)、1 から 64 (既定値 12)\n"
+    "  --grid-width N  グリッド線の幅 (ピクセル)、0 から 16 (既定値 1)\n"
+    "  --counts        画像の代わりに、色ごとの番号、色、ピン数を表示する\n"
+    "                  (ピンを置かないセルの番号 0 は表示しない)\n");
 
 namespace {
 
@@ -68,10 +71,10 @@ std::string ZUVAParseExportOptions(int argc, const char *const *argv, ZUVAExport
                 value = arg.substr(name.size() + 1);
             } else if (arg.size() == name.size()) {
                 if (i + 1 >= argc)
-                    return std::string(name) + " needs a number";
+                    return zuvatool::Message("zuvaexport", "%1 には数値が必要です").With({name});
                 value = argv[++i];
             } else {
-                return "unknown option '" + std::string(arg) + "'";
+                return zuvatool::Message("zuvaexport", "不明なオプション '%1'").With({arg});
             }
             const std::string error =
                 pin ? zuvatool::ParseRange(name, value, kZUVAExportMinPinSize, kZUVAExportMaxPinSize, options.pinSize)
@@ -79,22 +82,24 @@ std::string ZUVAParseExportOptions(int argc, const char *const *argv, ZUVAExport
             if (!error.empty())
                 return error;
         } else {
-            return "unknown option '" + std::string(arg) + "'";
+            return zuvatool::Message("zuvaexport", "不明なオプション '%1'").With({arg});
         }
     }
 
     if (options.mode == ZUVAExportOptions::Mode::Counts) {
         if (files.size() != 1)
-            return "--counts takes exactly one design file";
+            return zuvatool::Message("zuvaexport", "--counts にはデザイン ファイルを 1 つだけ指定してください");
         options.designPath = files[0];
         return {};
     }
     if (files.size() != 2)
-        return files.empty() ? "no design file and output file given" : "expected a design file and an output file";
+        return files.empty() ? zuvatool::Message("zuvaexport", "デザイン ファイルと出力ファイルが指定されていません")
+                             : zuvatool::Message("zuvaexport", "デザイン ファイルと出力ファイルを 1 つずつ指定してください");
     options.designPath = files[0];
     options.outputPath = files[1];
     options.fileType = FileTypeOf(options.outputPath);
     if (options.fileType < 0)
-        return "the output file must end in .bmp or .png: '" + options.outputPath + "'";
+        return zuvatool::Message("zuvaexport", "出力ファイルの名前は .bmp か .png で終わる必要があります: '%1'")
+            .With({options.outputPath});
     return {};
 }

@@ -12,6 +12,7 @@
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
+#include "language/ZUVALanguage.h"
 #include "tools/ZUVAToolSupport.h"
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
@@ -43,7 +44,7 @@ bool ReadDesign(CZUVAData &data, const std::string &path)
     try {
         if (data.ReadCsv(path))
             return true;
-        cause = "unreadable";
+        cause = zuvatool::Message("zuvaexport", "内容を読み取れません");
     } catch (const CZUVAFileException &e) {
         cause = CauseOf(e);
     } catch (const std::bad_alloc &) {
@@ -51,7 +52,7 @@ bool ReadDesign(CZUVAData &data, const std::string &path)
     } catch (const std::exception &e) {
         cause = e.what();
     }
-    Complain("cannot read design file '" + path + "': " + cause);
+    Complain(zuvatool::Message("zuvaexport", "デザイン ファイル '%1' を読み込めません: %2").With({path, cause}));
     return false;
 }
 
@@ -99,16 +100,19 @@ int Export(const CZUVAData &data, const ZUVAExportOptions &options)
     CZUVAImageFileProc writer;
     if (options.fileType == 1 && !writer.IsPngAvailable()) {
         if (writer.GetModuleProblem().empty())
-            Complain(std::string("PNG output needs the module ") + CZUVAImageFileProc::kModuleFileName +
-                     ", which was found neither beside the program nor in the installed module folder");
+            Complain(zuvatool::Message("zuvaexport", "PNG の出力にはモジュール %1 が必要ですが、プログラムの隣にも"
+                                                     "インストール先のモジュール フォルダーにも見つかりません")
+                         .With({CZUVAImageFileProc::kModuleFileName}));
         else
-            Complain("PNG output needs the module, but " + writer.GetModuleProblem());
+            Complain(zuvatool::Message("zuvaexport", "PNG の出力にはモジュールが必要ですが、%1")
+                         .With({writer.GetModuleProblem()}));
         return kExitFailure;
     }
     // Drawn strip by strip into the file's rows: the 24-bit picture is the only full-size buffer.
     const CZUVAExportPicture picture(data, options.legend);
     if (!writer.WriteImage(options.outputPath, options.fileType, picture.Rows())) {
-        Complain("cannot write '" + options.outputPath + "': " + writer.GetWriteError());
+        Complain(zuvatool::Message("zuvaexport", "'%1' に書き込めません: %2")
+                     .With({options.outputPath, writer.GetWriteError()}));
         return kExitFailure;
     }
     return 0;
@@ -123,17 +127,19 @@ int main(int argc, char **argv)
     const std::string error = ZUVAParseExportOptions(argc, argv, options);
     if (!error.empty()) {
         Complain(error);
-        std::fprintf(stderr, "Try 'zuvaexport --help'.\n");
+        std::fputs(ZUVATranslated("zuvaexport", QT_TRANSLATE_NOOP("zuvaexport", "詳しくは 'zuvaexport --help' を実行してください。\n"))
+                       .c_str(),
+                   stderr);
         return kExitUsage;
     }
     if (options.mode == ZUVAExportOptions::Mode::Help) {
-        std::fputs(kZUVAExportUsage, stdout);
+        std::fputs(ZUVATranslated("zuvaexport", kZUVAExportUsage).c_str(), stdout);
         return FinishStandardOutput();
     }
     // The output replaces its file: never the design it is made from.
     if (options.mode == ZUVAExportOptions::Mode::Export &&
         zuvatool::IsSameFile(options.designPath, options.outputPath)) {
-        Complain("the output '" + options.outputPath + "' is the design file itself");
+        Complain(zuvatool::Message("zuvaexport", "出力先 '%1' はデザイン ファイルそのものです").With({options.outputPath}));
         return kExitUsage;
     }
 

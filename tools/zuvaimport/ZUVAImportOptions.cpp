@@ -3,42 +3,42 @@
 #include <string_view>
 #include <vector>
 
+#include "design/ZUVATextMark.h"
 #include "tools/ZUVAToolSupport.h"
 
-const char kZUVAImportUsage[] =
-    "Usage: zuvaimport [options] PICTURE OUT.csv\n"
-    "       zuvaimport --list-palettes\n"
-    "       zuvaimport --help\n"
+// Shown translated in the context "zuvaimport".
+const char kZUVAImportUsage[] = QT_TRANSLATE_NOOP(
+    "zuvaimport",
+    "使い方: zuvaimport [オプション] 画像 出力.csv\n"
+    "        zuvaimport --list-palettes\n"
+    "        zuvaimport --help\n"
     "\n"
-    "Turns a picture (PNG, JPEG, BMP, GIF, WebP, TIFF) into a design file in the\n"
-    "colors of a bead brand, and prints the beads to buy: code, name, color and\n"
-    "count of each color used, the most used first.\n"
-    "  --width N        design width in pins, 1 to 256\n"
-    "  --height N       design height in pins, 1 to 256; with only one of the\n"
-    "                   two given, the other follows the picture's shape; with\n"
-    "                   neither, the picture's size, scaled to fit 256 x 256\n"
-    "  --palette P      a bundled palette (see --list-palettes) or a palette\n"
-    "                   file: one color a line, code,name,red,green,blue\n"
-    "                   (./hama for a file that has a bundled palette's name);\n"
-    "                   default: the 16 colors of a new design\n"
-    "  --max-colors N   use at most N colors of the palette, 1 to 254, chosen\n"
-    "                   for the smallest color error over the whole picture\n"
-    "  --dither M       none (default) or floyd-steinberg\n"
-    "  --materials L    the bead materials to use, a comma list of solid, pearl,\n"
-    "                   translucent, neon, glitter, metallic and glow;\n"
-    "                   default: solid,pearl\n"
-    "  --exclude CODES  a comma list of codes never to use (e.g. H19,H24)\n"
-    "  --only FILE      use only the codes in FILE, one a line: the beads you own\n"
-    "  --list-palettes  list the bundled palettes, their colors by material\n"
+    "画像 (PNG、JPEG、BMP、GIF、WebP、TIFF) をビーズのブランドの色でデザイン ファイルに\n"
+    "し、買うビーズを表示します: 使った色ごとのコード、名前、色、個数を、多い順に。\n"
+    "  --width N        デザインの横のピン数、1 から 256\n"
+    "  --height N       デザインの縦のピン数、1 から 256。片方だけのときはもう片方を\n"
+    "                   画像の縦横比から決め、どちらもないときは画像の大きさ\n"
+    "                   (256 x 256 に収まるよう縮小)\n"
+    "  --palette P      付属のパレット (--list-palettes を参照) またはパレット\n"
+    "                   ファイル: 1 行に 1 色、コード,名前,赤,緑,青\n"
+    "                   (付属のパレットと同じ名前のファイルは ./hama のように指定)。\n"
+    "                   既定値: 新規デザインの 16 色\n"
+    "  --max-colors N   パレットのうち使う色を N 色まで (1 から 254) にする。\n"
+    "                   画像全体の色の誤差が最も小さくなるように選ぶ\n"
+    "  --dither M       none (既定値) または floyd-steinberg\n"
+    "  --materials L    使うビーズの素材。solid、pearl、translucent、neon、glitter、\n"
+    "                   metallic、glow をコンマで区切って指定。既定値: solid,pearl\n"
+    "  --exclude CODES  使わないコードをコンマで区切って指定 (例: H19,H24)\n"
+    "  --only FILE      FILE に 1 行に 1 つずつあるコード (持っているビーズ) だけを使う\n"
+    "  --list-palettes  付属のパレットと、素材ごとの色の数を表示する\n"
     "\n"
-    "Each cell takes the average color of the picture area it covers (in linear\n"
-    "light) and becomes the nearest palette color by CIEDE2000. Fully transparent\n"
-    "parts leave cells empty; half transparent ones count as laid over white. A\n"
-    "design holds at most 253 colors; a picture that would use more is reduced\n"
-    "as --max-colors 253 would. The colors left out by --materials, --exclude\n"
-    "and --only are never chosen; the list of beads names the material of each\n"
-    "bead that is not solid.\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.\n";
+    "各セルは画像のうちそのセルが覆う部分の平均の色 (リニア光で計算) になり、\n"
+    "CIEDE2000 で最も近いパレットの色になります。完全に透明な部分のセルは空になり、\n"
+    "半透明の部分は白の上に重ねた色として数えます。デザインに入る色は 253 色までです。\n"
+    "それより多くの色を使う画像は --max-colors 253 と同じように減らします。\n"
+    "--materials、--exclude、--only で外した色は選ばれません。ビーズの一覧には\n"
+    "solid 以外のビーズの素材を書き添えます。\n"
+    "終了コード: 0 完了、1 ファイルを読み書きできなかった、2 引数の誤り。\n");
 
 namespace {
 
@@ -75,7 +75,7 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
         for (const std::string_view option : kValueOptions) {
             if (arg == option) {
                 if (i + 1 >= argc)
-                    return std::string(option) + " needs a value";
+                    return zuvatool::Message("zuvaimport", "%1 には値が必要です").With({option});
                 name = option;
                 value = argv[++i];
             } else if (arg.size() > option.size() && arg.starts_with(option) && arg[option.size()] == '=') {
@@ -92,7 +92,7 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
             error = zuvatool::ParseRange(name, value, 1, kZUVAImportMaxColors, options.maxColors);
         } else if (name == "--palette") {
             if (value.empty())
-                error = "--palette needs a palette name or file";
+                error = zuvatool::Message("zuvaimport", "--palette にはパレットの名前かファイルが必要です");
             options.palette = value;
         } else if (name == "--dither") {
             if (value == "none")
@@ -100,7 +100,9 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
             else if (value == "floyd-steinberg")
                 options.dither = ZUVADither::FloydSteinberg;
             else
-                error = "--dither must be none or floyd-steinberg, not '" + std::string(value) + "'";
+                error = zuvatool::Message("zuvaimport",
+                                          "--dither には none か floyd-steinberg を指定してください ('%1' は指定できません)")
+                            .With({value});
         } else if (name == "--materials") {
             error = ZUVAParseMaterialList(value, options.choice.materials);
             if (!error.empty())
@@ -108,13 +110,13 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
         } else if (name == "--exclude") {
             options.choice.excluded = ZUVASplitCodeList(value);
             if (options.choice.excluded.empty())
-                error = "--exclude needs a comma list of codes";
+                error = zuvatool::Message("zuvaimport", "--exclude にはコンマで区切ったコードの一覧が必要です");
         } else if (name == "--only") {
             if (value.empty())
-                error = "--only needs a file of codes";
+                error = zuvatool::Message("zuvaimport", "--only にはコードのファイルが必要です");
             options.onlyPath = value;
         } else {
-            error = "unknown option '" + std::string(arg) + "'";
+            error = zuvatool::Message("zuvaimport", "不明なオプション '%1'").With({arg});
         }
         if (!error.empty())
             return error;
@@ -122,11 +124,12 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
 
     if (options.mode == ZUVAImportOptions::Mode::ListPalettes) {
         if (!files.empty())
-            return "--list-palettes takes no files";
+            return zuvatool::Message("zuvaimport", "--list-palettes にはファイルを指定できません");
         return {};
     }
     if (files.size() != 2)
-        return files.empty() ? "no picture and design file given" : "expected a picture and a design file to write";
+        return files.empty() ? zuvatool::Message("zuvaimport", "画像とデザイン ファイルが指定されていません")
+                             : zuvatool::Message("zuvaimport", "画像と書き込むデザイン ファイルを 1 つずつ指定してください");
     options.picturePath = files[0];
     options.outputPath = files[1];
     return {};

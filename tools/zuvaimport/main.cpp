@@ -19,6 +19,7 @@
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
+#include "language/ZUVALanguage.h"
 #include "tools/ZUVAToolSupport.h"
 
 namespace {
@@ -145,7 +146,8 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
         std::string_view cause = e.what();
         if (cause.ends_with(": " + e.GetPath()))
             cause.remove_suffix(e.GetPath().size() + 2);
-        Complain("cannot write design file '" + options.outputPath + "': " + std::string(cause));
+        Complain(zuvatool::Message("zuvaimport", "デザイン ファイル '%1' に書き込めません: %2")
+                     .With({options.outputPath, cause}));
         return kExitFailure;
     }
     std::fputs(ZUVAFormatShoppingList(ZUVAShoppingList(design, beads)).c_str(), stdout);
@@ -167,11 +169,13 @@ int main(int argc, char **argv)
     ZUVAImportOptions options;
     if (const std::string error = ZUVAParseImportOptions(argc, argv, options); !error.empty()) {
         Complain(error);
-        std::fprintf(stderr, "Try 'zuvaimport --help'.\n");
+        std::fputs(ZUVATranslated("zuvaimport", QT_TRANSLATE_NOOP("zuvaimport", "詳しくは 'zuvaimport --help' を実行してください。\n"))
+                       .c_str(),
+                   stderr);
         return kExitUsage;
     }
     if (options.mode == ZUVAImportOptions::Mode::Help) {
-        std::fputs(kZUVAImportUsage, stdout);
+        std::fputs(ZUVATranslated("zuvaimport", kZUVAImportUsage).c_str(), stdout);
         return FinishStandardOutput();
     }
     // The design replaces its file: never the picture it is made from.

@@ -1,0 +1,774 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>メモリが足りないため、デザインを表示できません。</source>
+        <translation>There is not enough memory to show the design.</translation>
+    </message>
+    <message>
+        <source>ツール バー</source>
+        <translation>Toolbar</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVAApp</name>
+    <message>
+        <source>ユーザー設定を削除しました。</source>
+        <translation>The user settings have been removed.</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVADlgColor</name>
+    <message>
+        <source>色指定</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>外す</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVADlgImageFile</name>
+    <message>
+        <source>画像ファイル出力</source>
+        <translation>Export Image</translation>
+    </message>
+    <message>
+        <source>ピン数情報を付加する</source>
+        <translation>Add the pin counts</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVADlgReplaceColor</name>
+    <message>
+        <source>色の置き換え</source>
+        <translation>Replace Color</translation>
+    </message>
+    <message>
+        <source>置き換える色(&amp;F):</source>
+        <translation>Color to &amp;replace:</translation>
+    </message>
+    <message>
+        <source>新しい色(&amp;T):</source>
+        <translation>&amp;New color:</translation>
+    </message>
+    <message>
+        <source>外す</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVADocument</name>
+    <message>
+        <source>%1 - (no title)</source>
+        <translation>%1 - Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVAView</name>
+    <message>
+        <source>デザイン</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>%1 に出力しました。</source>
+        <translation>The picture was written to %1.</translation>
+    </message>
+    <message>
+        <source>ファイルに出力できませんでした。</source>
+        <translation>The picture could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>ZUVAAboutDlg</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About ZUVA</translation>
+    </message>
+    <message>
+        <source>ヌラモ</source>
+        <translation>ZUVA</translation>
+    </message>
+    <message>
+        <source>Version 1.0 alpha</source>
+        <translation>Version 1.0 alpha</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZUVAAppTitle</name>
+    <message>
+        <source>ヌラモ</source>
+        <translation>ZUVA</translation>
+    </message>
+</context>
+<context>
+    <name>ZUVACommand</name>
+    <message>
+        <source>新規作成(&amp;N)...	Ctrl+N</source>
+        <translation>&amp;New...	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>新規デザインを作成する</source>
+        <translation>Create a new design</translation>
+    </message>
+    <message>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...	Ctrl+O</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>既存のデザインを開く</source>
+        <translation>Open an existing design</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)	Ctrl+S</source>
+        <translation>&amp;Save	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>作業中のデザインを上書き保存する</source>
+        <translation>Save the design you are working on</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>作業中のデザインを新しい名前で保存する</source>
+        <translation>Save the design under a new name</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>画像ファイル出力(&amp;I)...	Ctrl+I</source>
+        <translation>Export &amp;Image...	Ctrl+I</translation>
+    </message>
+    <message>
+        <source>編集中のデザインを画像ファイルに出力する</source>
+        <translation>Export the design as a picture file</translation>
+    </message>
+    <message>
+        <source>画像ファイル出力</source>
+        <translation>Export Image</translation>
+    </message>
+    <message>
+        <source>アプリケーションの終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>アプリケーションを終了する</source>
+        <translation>Quit the application</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>アンドゥ(&amp;U)	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>直前に行った動作を元に戻す</source>
+        <translation>Undo the last action</translation>
+    </message>
+    <message>
+        <source>アンドゥ</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>リドゥ(&amp;R)	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>直前に行った動作を繰り返す</source>
+        <translation>Redo the last action undone</translation>
+    </message>
+    <message>
+        <source>リドゥ</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>編集サイズの変更(&amp;S)...</source>
+        <translation>Board &amp;Size...</translation>
+    </message>
+    <message>
+        <source>編集サイズを変更する</source>
+        <translation>Change the size of the board</translation>
+    </message>
+    <message>
+        <source>ズームイン(&amp;I)</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>デザイン画面をズームインする</source>
+        <translation>Zoom in on the design</translation>
+    </message>
+    <message>
+        <source>ズームイン</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>ズームアウト(&amp;O)</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>デザイン画面をズームアウトする</source>
+        <translation>Zoom out of the design</translation>
+    </message>
+    <message>
+        <source>ズームアウト</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>ツール バー(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>ツール バーの 表示/非表示</source>
+        <translation>Show or hide the toolbar</translation>
+    </message>
+    <message>
+        <source>ツール バーの表示切り替え</source>
+        <translation>Toggle Toolbar</translation>
+    </message>
+    <message>
+        <source>ステータス バー(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>ステータス バーの 表示/非表示</source>
+        <translation>Show or hide the status bar</translation>
+    </message>
+    <message>
+        <source>ステータス バーの表示切り替え</source>
+        <translation>Toggle Status Bar</translation>
+    </message>
+    <message>
+        <source>ペン(&amp;P)	P</source>
+        <translation>&amp;Pen	P</translation>
+    </message>
+    <message>
+        <source>セルを 1 つずつ現在の色で塗る</source>
+        <translation>Paint cells one at a time in the current color</translation>
+    </message>
+    <message>
+        <source>ペン</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>塗りつぶし(&amp;F)	F</source>
+        <translation>&amp;Fill	F</translation>
+    </message>
+    <message>
+        <source>同じ色でつながった範囲を現在の色で塗りつぶす</source>
+        <translation>Fill an area of one connected color with the current color</translation>
+    </message>
+    <message>
+        <source>塗りつぶし</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>直線(&amp;L)	L</source>
+        <translation>&amp;Line	L</translation>
+    </message>
+    <message>
+        <source>ドラッグした 2 点を結ぶ直線を描く</source>
+        <translation>Draw a straight line between the two points you drag</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>四角形(&amp;R)	R</source>
+        <translation>&amp;Rectangle	R</translation>
+    </message>
+    <message>
+        <source>ドラッグした 2 点を角とする四角形を描く</source>
+        <translation>Draw a rectangle with the two points you drag as its corners</translation>
+    </message>
+    <message>
+        <source>四角形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>色の置き換え(&amp;C)...</source>
+        <translation>Replace &amp;Color...</translation>
+    </message>
+    <message>
+        <source>デザイン中の 1 つの色をすべて別の色に置き換える</source>
+        <translation>Replace every pin of one color in the design with another color</translation>
+    </message>
+    <message>
+        <source>色の置き換え</source>
+        <translation>Replace Color</translation>
+    </message>
+    <message>
+        <source>左右反転(&amp;H)</source>
+        <translation>Flip &amp;Horizontally</translation>
+    </message>
+    <message>
+        <source>デザイン全体を左右に反転する</source>
+        <translation>Flip the whole design from left to right</translation>
+    </message>
+    <message>
+        <source>左右反転</source>
+        <translation>Flip Horizontally</translation>
+    </message>
+    <message>
+        <source>上下反転(&amp;V)</source>
+        <translation>Flip &amp;Vertically</translation>
+    </message>
+    <message>
+        <source>デザイン全体を上下に反転する</source>
+        <translation>Flip the whole design upside down</translation>
+    </message>
+    <message>
+        <source>上下反転</source>
+        <translation>Flip Vertically</translation>
+    </message>
+    <message>
+        <source>画像から作成(&amp;M)...</source>
+        <translation>&amp;Make from Picture...</translation>
+    </message>
+    <message>
+        <source>写真や画像からビーズの色でデザインを作成する</source>
+        <translation>Make a design in bead colors from a photo or picture</translation>
+    </message>
+    <message>
+        <source>画像から作成</source>
+        <translation>Make from Picture</translation>
+    </message>
+    <message>
+        <source>ブランドの色に合わせる(&amp;A)...</source>
+        <translation>Match to &amp;Brand...</translation>
+    </message>
+    <message>
+        <source>デザインの色をブランドのいちばん近いビーズの色に置き換える</source>
+        <translation>Replace the design&apos;s colors with a brand&apos;s nearest bead colors</translation>
+    </message>
+    <message>
+        <source>ブランドの色に合わせる</source>
+        <translation>Match to Brand</translation>
+    </message>
+    <message>
+        <source>図案の印刷(&amp;P)...</source>
+        <translation>&amp;Print Pattern...</translation>
+    </message>
+    <message>
+        <source>ペグボードごとの図案を実寸で印刷する</source>
+        <translation>Print the pattern at actual size, one page per pegboard</translation>
+    </message>
+    <message>
+        <source>図案の印刷</source>
+        <translation>Print Pattern</translation>
+    </message>
+    <message>
+        <source>図案のPDF出力(&amp;D)...</source>
+        <translation>Export Pattern as P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>ペグボードごとの図案を実寸の PDF ファイルに出力する</source>
+        <translation>Save the pattern as a PDF file at actual size, one page per pegboard</translation>
+    </message>
+    <message>
+        <source>図案のPDF出力</source>
+        <translation>Export Pattern as PDF</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)...</source>
+        <translation>&amp;About ZUVA...</translation>
+    </message>
+    <message>
+        <source>バージョン情報を表示する</source>
+        <translation>Show the version of the program</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>ツール(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>ビーズ(&amp;B)</source>
+        <translation>&amp;Beads</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>Ready</translation>
+    </message>
+</context>
+<context>
+    <name>ZUVACommandLine</name>
+    <message>
+        <source>使い方: zuva [ファイル]
+ヌラモ (ZUVA): ピンのデザインを編集します。
+
+  ファイル                          デザイン ファイル (*.csv) を開く
+  /p ファイル                       ファイルを通常使うプリンターで印刷する
+  /pt ファイル プリンター ドライバー ポート  ファイルを指定のプリンターで印刷する
+  /Register, /Regserver             何も登録せずに終了する
+  /Unregister, /Unregserver         ユーザー設定を削除して終了する
+  /Embedding, /Automation, /dde     指定しないときと同じに起動する
+  --help                            この説明を表示して終了する
+  --version                         バージョンを表示して終了する
+
+スイッチは &quot;/&quot; でも &quot;-&quot; でも始められます。&quot;/&quot; で始まる引数のうち
+上のスイッチのどれでもないものはファイル名です。
+</source>
+        <translation>Usage: zuva [FILE]
+ZUVA, an editor for pin designs.
+
+  FILE                          open the design file FILE (*.csv)
+  /p FILE                       print FILE on the default printer
+  /pt FILE PRINTER DRIVER PORT  print FILE on the printer named
+  /Register, /Regserver         register nothing and end
+  /Unregister, /Unregserver     remove the per-user profile and end
+  /Embedding, /Automation, /dde start as without them
+  --help                        show this text and end
+  --version                     show the version and end
+
+Switches may begin with &quot;/&quot; or &quot;-&quot;. An argument beginning with &quot;/&quot;
+that is none of the switches above is a file name.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ZUVADesign</name>
+    <message>
+        <source>保存されていないデザインが残っています。復元しますか？</source>
+        <translation>A design was left unsaved. Do you want to restore it?</translation>
+    </message>
+    <message>
+        <source>保存されていないデザインが壊れているため、復元できません。ファイルは次の名前で残してあります。
+</source>
+        <translation>The unsaved design is damaged and cannot be restored. Its file has been kept as:
+</translation>
+    </message>
+    <message>
+        <source>新規作成</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>編集サイズの変更</source>
+        <translation>Board Size</translation>
+    </message>
+    <message>
+        <source>一部のデータが失われますが、サイズを変更しますか？</source>
+        <translation>Part of the design will be lost. Do you want to change the size?</translation>
+    </message>
+    <message>
+        <source>デザインが変更されています。保存しますか？</source>
+        <translation>The design has changed. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>ファイルの保存に失敗しました。</source>
+        <translation>The file could not be saved.</translation>
+    </message>
+    <message>
+        <source>ファイルの読み込みに失敗しました。</source>
+        <translation>The file could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>ZUVADlgResize</name>
+    <message>
+        <source>新規作成</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>ピン数</source>
+        <translation>Pins</translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>縦</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
+    <name>ZUVAPrint</name>
+    <message>
+        <source>プリンターがありません。プリンターを設定してから印刷してください。</source>
+        <translation>There is no printer. Set up a printer, then print again.</translation>
+    </message>
+    <message>
+        <source>通常使うプリンターが設定されていません。</source>
+        <translation>No default printer has been set.</translation>
+    </message>
+    <message>
+        <source>プリンター「%1」を開けません。印刷ジョブを開始できません。</source>
+        <translation>The printer &quot;%1&quot; cannot be opened. The print job cannot be started.</translation>
+    </message>
+    <message>
+        <source>印刷ジョブを開始できません。</source>
+        <translation>The print job cannot be started.</translation>
+    </message>
+    <message>
+        <source>印刷システムが応答しません。印刷ジョブを開始できません。</source>
+        <translation>The print system does not answer. The print job cannot be started.</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaexport</name>
+    <message>
+        <source>詳しくは &apos;zuvaexport --help&apos; を実行してください。
+</source>
+        <translation>Try &apos;zuvaexport --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>使い方: zuvaexport [--legend] [--pin-size N] [--grid-width N] デザイン.csv 出力.bmp|出力.png
+        zuvaexport --counts デザイン.csv
+        zuvaexport --help
+
+デザイン ファイルをエディターの画像ファイル出力と同じ画像にします。BMP と PNG の
+どちらになるかは出力ファイルの拡張子で決まります。
+  --legend        デザインの下にピン数情報を付加する
+  --pin-size N    ピンの大きさ (ピクセル)、1 から 64 (既定値 12)
+  --grid-width N  グリッド線の幅 (ピクセル)、0 から 16 (既定値 1)
+  --counts        画像の代わりに、色ごとの番号、色、ピン数を表示する
+                  (ピンを置かないセルの番号 0 は表示しない)
+</source>
+        <translation>Usage: zuvaexport [--legend] [--pin-size N] [--grid-width N] DESIGN.csv OUT.bmp|OUT.png
+       zuvaexport --counts DESIGN.csv
+       zuvaexport --help
+
+Renders a design file as the editor exports it: a BMP or PNG file, chosen by
+the output&apos;s extension.
+  --legend        add the pin-count legend under the design
+  --pin-size N    pin size in pixels, 1 to 64 (default 12)
+  --grid-width N  grid line width in pixels, 0 to 16 (default 1)
+  --counts        print each color&apos;s index, color and pin count instead
+                  (index 0, the empty cell, is not listed)
+</translation>
+    </message>
+    <message>
+        <source>内容を読み取れません</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>デザイン ファイル &apos;%1&apos; を読み込めません: %2</source>
+        <translation>cannot read design file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>PNG の出力にはモジュール %1 が必要ですが、プログラムの隣にもインストール先のモジュール フォルダーにも見つかりません</source>
+        <translation>PNG output needs the module %1, which was found neither beside the program nor in the installed module folder</translation>
+    </message>
+    <message>
+        <source>PNG の出力にはモジュールが必要ですが、%1</source>
+        <translation>PNG output needs the module, but %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; に書き込めません: %2</source>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>出力先 &apos;%1&apos; はデザイン ファイルそのものです</source>
+        <translation>the output &apos;%1&apos; is the design file itself</translation>
+    </message>
+    <message>
+        <source>%1 には数値が必要です</source>
+        <translation>%1 needs a number</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--counts にはデザイン ファイルを 1 つだけ指定してください</source>
+        <translation>--counts takes exactly one design file</translation>
+    </message>
+    <message>
+        <source>デザイン ファイルと出力ファイルが指定されていません</source>
+        <translation>no design file and output file given</translation>
+    </message>
+    <message>
+        <source>デザイン ファイルと出力ファイルを 1 つずつ指定してください</source>
+        <translation>expected a design file and an output file</translation>
+    </message>
+    <message>
+        <source>出力ファイルの名前は .bmp か .png で終わる必要があります: &apos;%1&apos;</source>
+        <translation>the output file must end in .bmp or .png: &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaimport</name>
+    <message>
+        <source>詳しくは &apos;zuvaimport --help&apos; を実行してください。
+</source>
+        <translation>Try &apos;zuvaimport --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>使い方: zuvaimport [オプション] 画像 出力.csv
+        zuvaimport --list-palettes
+        zuvaimport --help
+
+画像 (PNG、JPEG、BMP、GIF、WebP、TIFF) をビーズのブランドの色でデザイン ファイルに
+し、買うビーズを表示します: 使った色ごとのコード、名前、色、個数を、多い順に。
+  --width N        デザインの横のピン数、1 から 256
+  --height N       デザインの縦のピン数、1 から 256。片方だけのときはもう片方を
+                   画像の縦横比から決め、どちらもないときは画像の大きさ
+                   (256 x 256 に収まるよう縮小)
+  --palette P      付属のパレット (--list-palettes を参照) またはパレット
+                   ファイル: 1 行に 1 色、コード,名前,赤,緑,青
+                   (付属のパレットと同じ名前のファイルは ./hama のように指定)。
+                   既定値: 新規デザインの 16 色
+  --max-colors N   パレットのうち使う色を N 色まで (1 から 254) にする。
+                   画像全体の色の誤差が最も小さくなるように選ぶ
+  --dither M       none (既定値) または floyd-steinberg
+  --materials L    使うビーズの素材。solid、pearl、translucent、neon、glitter、
+                   metallic、glow をコンマで区切って指定。既定値: solid,pearl
+  --exclude CODES  使わないコードをコンマで区切って指定 (例: H19,H24)
+  --only FILE      FILE に 1 行に 1 つずつあるコード (持っているビーズ) だけを使う
+  --list-palettes  付属のパレットと、素材ごとの色の数を表示する
+
+各セルは画像のうちそのセルが覆う部分の平均の色 (リニア光で計算) になり、
+CIEDE2000 で最も近いパレットの色になります。完全に透明な部分のセルは空になり、
+半透明の部分は白の上に重ねた色として数えます。デザインに入る色は 253 色までです。
+それより多くの色を使う画像は --max-colors 253 と同じように減らします。
+--materials、--exclude、--only で外した色は選ばれません。ビーズの一覧には
+solid 以外のビーズの素材を書き添えます。
+終了コード: 0 完了、1 ファイルを読み書きできなかった、2 引数の誤り。
+</source>
+        <translation>Usage: zuvaimport [options] PICTURE OUT.csv
+       zuvaimport --list-palettes
+       zuvaimport --help
+
+Turns a picture (PNG, JPEG, BMP, GIF, WebP, TIFF) into a design file in the
+colors of a bead brand, and prints the beads to buy: code, name, color and
+count of each color used, the most used first.
+  --width N        design width in pins, 1 to 256
+  --height N       design height in pins, 1 to 256; with only one of the
+                   two given, the other follows the picture&apos;s shape; with
+                   neither, the picture&apos;s size, scaled to fit 256 x 256
+  --palette P      a bundled palette (see --list-palettes) or a palette
+                   file: one color a line, code,name,red,green,blue
+                   (./hama for a file that has a bundled palette&apos;s name);
+                   default: the 16 colors of a new design
+  --max-colors N   use at most N colors of the palette, 1 to 254, chosen
+                   for the smallest color error over the whole picture
+  --dither M       none (default) or floyd-steinberg
+  --materials L    the bead materials to use, a comma list of solid, pearl,
+                   translucent, neon, glitter, metallic and glow;
+                   default: solid,pearl
+  --exclude CODES  a comma list of codes never to use (e.g. H19,H24)
+  --only FILE      use only the codes in FILE, one a line: the beads you own
+  --list-palettes  list the bundled palettes, their colors by material
+
+Each cell takes the average color of the picture area it covers (in linear
+light) and becomes the nearest palette color by CIEDE2000. Fully transparent
+parts leave cells empty; half transparent ones count as laid over white. A
+design holds at most 253 colors; a picture that would use more is reduced
+as --max-colors 253 would. The colors left out by --materials, --exclude
+and --only are never chosen; the list of beads names the material of each
+bead that is not solid.
+Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
+</translation>
+    </message>
+    <message>
+        <source>デザイン ファイル &apos;%1&apos; に書き込めません: %2</source>
+        <translation>cannot write design file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1 には値が必要です</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--palette にはパレットの名前かファイルが必要です</source>
+        <translation>--palette needs a palette name or file</translation>
+    </message>
+    <message>
+        <source>--dither には none か floyd-steinberg を指定してください (&apos;%1&apos; は指定できません)</source>
+        <translation>--dither must be none or floyd-steinberg, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--exclude にはコンマで区切ったコードの一覧が必要です</source>
+        <translation>--exclude needs a comma list of codes</translation>
+    </message>
+    <message>
+        <source>--only にはコードのファイルが必要です</source>
+        <translation>--only needs a file of codes</translation>
+    </message>
+    <message>
+        <source>不明なオプション &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--list-palettes にはファイルを指定できません</source>
+        <translation>--list-palettes takes no files</translation>
+    </message>
+    <message>
+        <source>画像とデザイン ファイルが指定されていません</source>
+        <translation>no picture and design file given</translation>
+    </message>
+    <message>
+        <source>画像と書き込むデザイン ファイルを 1 つずつ指定してください</source>
+        <translation>expected a picture and a design file to write</translation>
+    </message>
+</context>
+<context>
+    <name>zuvatool</name>
+    <message>
+        <source>%1 には %2 から %3 までの整数を指定してください (&apos;%4&apos; は指定できません)</source>
+        <translation>%1 must be a whole number from %2 to %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>標準出力に書き込めません: %1</source>
+        <translation>cannot write to standard output: %1</translation>
+    </message>
+</context>
+</TS>
