@@ -28,6 +28,9 @@ struct ZUVAPatternOptions {
 // The paper for the system's locale: letter in the US and Canada, else A4.
 QPageSize::PageSizeId ZUVADefaultPatternPaper();
 
+// The printable area of the PDF's pages on this paper, in millimetres.
+QSizeF ZUVAPatternPdfPrintable(QPageSize::PageSizeId paper);
+
 // The number of pages the pattern takes on paper whose printable area is
 // printableMm (millimetres), or 0 with the reason in error: a board larger
 // than the printable area, an empty design.

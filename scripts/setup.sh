@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libpng-dev zlib1g-dev
   liblcms2-dev qt6-image-formats-plugins
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
   lintian

@@ -1,0 +1,43 @@
+#include "pattern/ZUVAPatternSymbols.h"
+
+namespace {
+
+// Filled shapes read best on a dark or light bead; letters follow, then the
+// outlined shapes (each different enough from its filled one at 2.5 mm),
+// then digits and signs. Left out as confusable: O Q 0 o, I 1 l, S 5, Z 2,
+// B 8, G 6, k beside K, lower letters that look like their capitals, ♦ beside ◆.
+const char16_t kSymbols[] =
+    u"●■▲▼◆★♥♣♠"
+    u"ABCDEFHJKLMNPRTUVWXY"
+    u"○□△▽◇☆♡"
+    u"3479"
+    u"abdefhmnqrty"
+    u"ΔΣΦΨΩΓΛΠλπμξ"
+    u"+×÷=#%&@?!$§¶∞♪✓✗↑↓←→⌂☺";
+
+constexpr int kSymbolCount = int(sizeof kSymbols / sizeof kSymbols[0]) - 1;
+const char kPairLetters[] = "ABCDEFHJKLMNPRTUVWXY";
+// In a pair the letter always comes first, so every digit may follow it.
+const char kPairDigits[] = "0123456789";
+
+}  // namespace
+
+QString ZUVAPatternSymbol(int n)
+{
+    if (n < kSymbolCount)
+        return QString(QChar(kSymbols[n]));
+    const int pair = n - kSymbolCount;
+    constexpr int digits = int(sizeof kPairDigits) - 1;
+    constexpr int letters = int(sizeof kPairLetters) - 1;
+    return QString(QChar(kPairLetters[(pair / digits) % letters])) + QChar(kPairDigits[pair % digits]);
+}
+
+std::vector<QString> ZUVAPatternSymbols(const std::vector<int> &countsByIndex)
+{
+    std::vector<QString> symbols(countsByIndex.size());
+    int used = 0;
+    for (std::size_t index = 1; index < countsByIndex.size(); ++index)
+        if (countsByIndex[index] > 0)
+            symbols[index] = ZUVAPatternSymbol(used++);
+    return symbols;
+}
