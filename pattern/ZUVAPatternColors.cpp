@@ -74,11 +74,12 @@ QString ZUVAPatternBeadText(const ZUVAPatternColor &color)
     const QString hex = color.color.name(QColor::HexRgb).toUpper();
     if (color.code.isEmpty())
         return hex;
-    const QString bead = color.name.isEmpty() ? color.code : color.code + ' ' + color.name;
     if (color.exact)
-        return bead;
-    return QCoreApplication::translate("ZUVAPattern", "%1 ≈ %2 (ΔE %3)")
-        .arg(hex, bead, QString::number(color.deltaE, 'f', 1));
+        return color.name.isEmpty() ? color.code : color.code + ' ' + color.name;
+    // The distance before the name: a narrow column cuts the name, not the distance.
+    return QCoreApplication::translate("ZUVAPattern", "%1 ≈ %2 (ΔE %3) %4")
+        .arg(hex, color.code, QString::number(color.deltaE, 'f', 1), color.name)
+        .trimmed();
 }
 
 int ZUVAExactColorMatches(const CZUVAData &data, const ZUVABeadPalette &palette)

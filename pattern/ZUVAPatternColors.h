@@ -28,7 +28,7 @@ struct ZUVAPatternColor {
 std::vector<ZUVAPatternColor> ZUVAPatternColors(const CZUVAData &data, const ZUVABeadPalette &brand);
 
 // The bead as the pages name it: "H18 Black", or for a color the brand does
-// not have "#1A2B3C ≈ H18 Black (ΔE 2.3)", or the hex color alone.
+// not have "#1A2B3C ≈ H18 (ΔE 2.3) Black", or the hex color alone.
 QString ZUVAPatternBeadText(const ZUVAPatternColor &color);
 
 // How many of the design's used colors the palette holds exactly.

@@ -5,11 +5,12 @@ namespace {
 // Filled shapes read best on a dark or light bead; letters follow, then the
 // outlined shapes (each different enough from its filled one at 2.5 mm),
 // then digits and signs. Left out as confusable: O Q 0 o, I 1 l, S 5, Z 2,
-// B 8, G 6, k beside K, lower letters that look like their capitals, ♦ beside ◆.
+// B 8, G 6, k beside K, lower letters that look like their capitals, ♦ beside
+// ◆, and circles, which inside a round bead read as the bead's hole.
 const char16_t kSymbols[] =
-    u"●■▲▼◆★♥♣♠"
+    u"■▲▼◆★♥♣♠"
     u"ABCDEFHJKLMNPRTUVWXY"
-    u"○□△▽◇☆♡"
+    u"□△▽◇☆♡"
     u"3479"
     u"abdefhmnqrty"
     u"ΔΣΦΨΩΓΛΠλπμξ"
