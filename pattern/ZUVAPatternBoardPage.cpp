@@ -22,7 +22,7 @@ QString Tr(const char *text)
 
 constexpr double kBeadShare = 0.86;       // a bead's diameter in pitches: a gap shows between neighbours
 constexpr double kEmptyPegShare = 0.28;   // an empty peg's
-constexpr double kSymbolShare = 0.62;     // a one-character symbol's em in pitches
+constexpr double kSymbolShare = 0.55;     // a one-character symbol's em in pitches
 constexpr double kPairSymbolShare = 0.42; // a two-character symbol's
 
 // A symbol's glyphs, placed around the centre of a cell.
