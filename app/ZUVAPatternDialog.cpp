@@ -80,8 +80,11 @@ bool CZUVAPatternDialog::Options(const CZUVAData &data, const std::vector<std::s
     options.mirror = m_pMirror->isChecked();
     options.bw = m_pBw->isChecked();
     std::string brand = m_pPalette->currentData().toString().toStdString();
-    const std::string why = brand.empty() ? ZUVAChoosePatternBrand(data, folders, options.palette, brand)
-                                          : ZUVALoadBeadPalette(brand, folders, options.palette);
+    std::string why;
+    if (brand.empty())
+        ZUVAChoosePatternBrand(data, folders, options.palette, brand);
+    else
+        why = ZUVALoadBeadPalette(brand, folders, options.palette);
     if (!why.empty()) {
         if (error)
             *error = tr("ビーズのパレットを読めません。\n(%1)").arg(QString::fromStdString(why));

@@ -116,19 +116,16 @@ bool ZUVAWritePatternPdf(const CZUVAData &data, const ZUVAPatternOptions &option
     return true;
 }
 
-std::string ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std::string> &folders,
-                                   ZUVABeadPalette &palette, std::string &name)
+void ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std::string> &folders,
+                            ZUVABeadPalette &palette, std::string &name)
 {
     int best = -1;
-    std::string firstError;
+    palette.clear();
+    name.clear();
     for (const ZUVABundledPalette &bundled : kZUVABundledPalettes) {
         ZUVABeadPalette candidate;
-        const std::string error = ZUVALoadBeadPalette(bundled.name, folders, candidate);
-        if (!error.empty()) {
-            if (firstError.empty())
-                firstError = error;
+        if (!ZUVALoadBeadPalette(bundled.name, folders, candidate).empty())
             continue;
-        }
         const int matches = ZUVAExactColorMatches(data, candidate);
         if (matches > best) {
             best = matches;
@@ -136,5 +133,4 @@ std::string ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std:
             name = bundled.name;
         }
     }
-    return best < 0 ? firstError : std::string();
 }

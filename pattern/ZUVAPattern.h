@@ -51,6 +51,7 @@ bool ZUVAWritePatternPdf(const CZUVAData &data, const ZUVAPatternOptions &option
 
 // The bundled brand that holds the most of the design's colors exactly
 // (the first such in the bundled order), loaded from the first of folders
-// that has it. Returns an empty text on success, else what is wrong.
-std::string ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std::string> &folders,
-                                   ZUVABeadPalette &palette, std::string &name);
+// that has it. Where no bundled palette can be read the palette and name
+// are left empty: the pattern then shows the design's own colors.
+void ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std::string> &folders,
+                            ZUVABeadPalette &palette, std::string &name);

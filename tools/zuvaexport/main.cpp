@@ -114,9 +114,11 @@ int ExportPattern(const CZUVAData &data, const ZUVAExportOptions &options)
     pattern.bw = options.bw;
     pattern.title = QFileInfo(QString::fromStdString(options.designPath)).completeBaseName();
     std::string brand = options.palette;
-    const std::string error = brand.empty()
-                                  ? ZUVAChoosePatternBrand(data, PaletteFolders(), pattern.palette, brand)
-                                  : ZUVALoadBeadPalette(brand, PaletteFolders(), pattern.palette);
+    std::string error;
+    if (brand.empty())
+        ZUVAChoosePatternBrand(data, PaletteFolders(), pattern.palette, brand);
+    else
+        error = ZUVALoadBeadPalette(brand, PaletteFolders(), pattern.palette);
     if (!error.empty()) {
         Complain(error);
         return kExitUsage;
