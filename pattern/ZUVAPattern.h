@@ -32,8 +32,9 @@ QPageSize::PageSizeId ZUVADefaultPatternPaper();
 QSizeF ZUVAPatternPdfPrintable(QPageSize::PageSizeId paper);
 
 // The number of pages the pattern takes on paper whose printable area is
-// printableMm (millimetres), or 0 with the reason in error: a board larger
-// than the printable area, an empty design.
+// printableMm (millimetres), or 0 with the reason in error when the board is
+// larger than the printable area (a pattern is never scaled). A design
+// without a bead has the overview alone.
 int ZUVAPatternPageCount(const CZUVAData &data, const ZUVAPatternOptions &options, const QSizeF &printableMm,
                          QString *error);
 
