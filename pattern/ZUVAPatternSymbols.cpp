@@ -4,17 +4,20 @@ namespace {
 
 // Filled shapes read best on a dark or light bead; letters follow, then the
 // outlined shapes (each different enough from its filled one at 2.5 mm),
-// then digits and signs. Left out as confusable: O Q 0 o, I 1 l, S 5, Z 2,
-// B 8, G 6, k beside K, lower letters that look like their capitals, ♦ beside
-// ◆, and circles, which inside a round bead read as the bead's hole.
+// then digits, small letters, Greek letters and signs. Left out as
+// confusable with one that is in: O Q 0 o, I 1 l, 5 $ § beside S, 2 beside
+// Z, 8 beside B, 6 G beside b, × ✗ beside X, Δ beside △, Γ beside F, Λ
+// beside A, π beside Π, q beside 9, h beside n, t beside +, lower letters
+// that look like their capitals, ♦ beside ◆; and circles, which inside a
+// round bead read as the bead's hole.
 const char16_t kSymbols[] =
     u"■▲▼◆★♥♣♠"
     u"ABCDEFHJKLMNPRTUVWXY"
     u"□△▽◇☆♡"
     u"3479"
-    u"abdefhmnqrty"
-    u"ΔΣΦΨΩΓΛΠλπμξ"
-    u"+×÷=#%&@?!$§¶∞♪✓✗↑↓←→⌂☺";
+    u"abdefmnr"
+    u"ΣΦΨΩΠλμξ"
+    u"+÷=#%&@?!¶∞♪✓↑↓←→⌂☺";
 
 constexpr int kSymbolCount = int(sizeof kSymbols / sizeof kSymbols[0]) - 1;
 const char kPairLetters[] = "ABCDEFHJKLMNPRTUVWXY";

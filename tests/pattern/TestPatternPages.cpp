@@ -28,8 +28,17 @@ private slots:
             seen.insert(symbol);
             for (const QChar c : symbol) {
                 QVERIFY2(raw.supportsCharacter(c), qPrintable(symbol));
-                QVERIFY2(!QString("0OoQ1lI").contains(c) || symbol.size() > 1, qPrintable(symbol));
             }
+        }
+        // Of each group of look-alikes at 2.5 mm, one at most is a symbol of its own.
+        const QStringList lookAlikes{"0OoQ", "1lI|", "5S$§", "2Z", "8B", "6Gb", "Xx×✗", "+t", "9q",
+                                     "Δ△", "ΓF", "ΛA", "Ππ", "hn", "◆♦", "Cc", "Kk", "Ss", "Uu", "Vv", "Ww",
+                                     "Zz", "Pp", "Yy"};
+        for (const QString &group : lookAlikes) {
+            int inUse = 0;
+            for (const QChar c : group)
+                inUse += seen.contains(QString(c)) ? 1 : 0;
+            QVERIFY2(inUse <= 1, qPrintable(group));
         }
     }
 
