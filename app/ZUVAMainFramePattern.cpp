@@ -1,11 +1,90 @@
 // The Beads menu's pattern commands: the design as pages at the pegboard's
 // true size, printed or written to a PDF file.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
 #include "app/ZUVAMainFrame.h"
+#include "app/ZUVAPatternDialog.h"
+#include "commands/ZUVAAppTitle.h"
+#include "document/ZUVADocument.h"
+#include "design/ZUVAData.h"
+
+namespace {
+
+// The pattern's choices from the person, with the design's name for the page
+// heads; false when they cancel or a choice cannot be used (already said).
+bool AskPatternOptions(QWidget *parent, const CZUVAData &data, ZUVAPatternOptions &options)
+{
+    CZUVAPatternDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QString error;
+    if (!dialog.Options(data, ZUVAPatternPaletteFolders(), options, &error)) {
+        QMessageBox::warning(parent, QString::fromUtf8(kZUVAAppTitle), error);
+        return false;
+    }
+    options.title = data.GetPath().empty() ? QString()
+                                           : QFileInfo(QString::fromStdString(data.GetPath())).completeBaseName();
+    return true;
+}
+
+}  // namespace
 
 void CMainFrame::OnPrintPattern()
 {
+    const CZUVAData &data = m_pDocument->Data();
+    ZUVAPatternOptions options;
+    if (!AskPatternOptions(this, data, options))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(options.paper));
+    printer.setDocName(options.title.isEmpty() ? tr("ビーズ図案") : options.title);
+    QString error;
+    const int pages = ZUVAPatternPageCount(data, options, printer.pageLayout().paintRect(QPageLayout::Millimeter).size(),
+                                           &error);
+    if (pages == 0) {
+        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
+        return;
+    }
+    printer.setFromTo(1, pages);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, pages);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The print dialog may have chosen other paper: the pattern is laid out
+    // again for it, and a board it cannot hold is refused, not scaled.
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    if (!ZUVADrawPattern(data, options, printer, &error, range ? printer.fromPage() : 1, range ? printer.toPage() : 0))
+        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
 }
 
 void CMainFrame::OnExportPattern()
 {
+    const CZUVAData &data = m_pDocument->Data();
+    ZUVAPatternOptions options;
+    if (!AskPatternOptions(this, data, options))
+        return;
+    QString error;
+    if (ZUVAPatternPageCount(data, options, ZUVAPatternPdfPrintable(options.paper), &error) == 0) {
+        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
+        return;
+    }
+    QFileDialog dialog(this, tr("図案のPDF出力"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("PDF ファイル (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QFileInfo design(QString::fromStdString(data.GetPath()));
+    if (!data.GetPath().empty()) {
+        dialog.setDirectory(design.absolutePath());
+        dialog.selectFile(design.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (!ZUVAWritePatternPdf(data, options, dialog.selectedFiles().first().toStdString(), &error))
+        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
 }

@@ -43,7 +43,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # what the programs need at run time without linking them: the Japanese font
 # the texts are drawn in and Qt's own Japanese translation.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core, qt6-translations-l10n, qt6-image-formats-plugins")
 
 # CPack gives a package with a shared object under /usr/lib maintainer
 # scripts that only run ldconfig; the PNG module is loaded by path, not

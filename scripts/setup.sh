@@ -9,7 +9,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   libpng-dev zlib1g-dev
   liblcms2-dev qt6-image-formats-plugins
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
   lintian

@@ -18,7 +18,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate6 || command -v lupdate) ||
   { echo "lupdate is missing (scripts/setup.sh installs qt6-l10n-tools)"; exit 1; }
 folders=()
-for dir in app res commands design document export import language palette print render view tools; do
+for dir in app res commands design document export import language palette pattern print render view tools; do
   [ -d "$dir" ] && folders+=("$dir")
 done
 run_lupdate() {

@@ -78,6 +78,7 @@ owner_of() {
 }
 for p in libqt6core6 libqt6gui6 libqt6widgets6 libpng16-16; do needs "$p" "always"; done
 needs fonts-ipafont-gothic "the Japanese texts are drawn in IPA Gothic"
+needs fonts-dejavu-core "the pattern's symbols and page texts are drawn in DejaVu Sans"
 needs qt6-translations-l10n "Qt's own buttons and dialogs in Japanese"
 needs qt6-image-formats-plugins "zuvaimport reads WebP and TIFF pictures"
 # Whatever library a packaged program or the module links directly must come

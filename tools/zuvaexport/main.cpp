@@ -1,5 +1,8 @@
 // zuvaexport: renders a design file to BMP or PNG without a window, exactly
-// as the editor's export does, or lists the design's pin counts.
+// as the editor's export does, writes its bead pattern as a PDF, or lists
+// the design's pin counts.
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <cerrno>
@@ -16,6 +19,7 @@
 #include "tools/ZUVAToolSupport.h"
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
+#include "pattern/ZUVAPattern.h"
 
 namespace {
 
@@ -84,6 +88,60 @@ void DropQtChatter(QtMsgType type, const QMessageLogContext &, const QString &me
         std::fprintf(stderr, "zuvaexport: %s\n", qPrintable(message));
 }
 
+int ListBoards()
+{
+    for (const ZUVANamedBoard &board : kZUVANamedBoards)
+        std::printf("%-12s %3d x %-3d %5.2f mm\n", board.name, board.columns, board.rows, board.pitch);
+    return FinishStandardOutput();
+}
+
+// Where the bundled palettes are: beside the program as installed
+// (<prefix>/bin and <prefix>/share/zuva/palettes, also so in the build
+// tree), then where this build installs them.
+std::vector<std::string> PaletteFolders()
+{
+    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/zuva/palettes").toStdString(),
+            ZUVA_PALETTE_DIR};
+}
+
+int ExportPattern(const CZUVAData &data, const ZUVAExportOptions &options)
+{
+    ZUVAPatternOptions pattern;
+    pattern.board = options.board;
+    pattern.paper = options.paper.empty() ? ZUVADefaultPatternPaper()
+                    : options.paper == "letter" ? QPageSize::Letter
+                                                : QPageSize::A4;
+    pattern.mirror = options.mirror;
+    pattern.bw = options.bw;
+    pattern.title = QFileInfo(QString::fromStdString(options.designPath)).completeBaseName();
+    std::string brand = options.palette;
+    std::string error;
+    if (brand.empty())
+        ZUVAChoosePatternBrand(data, PaletteFolders(), pattern.palette, brand);
+    else
+        error = ZUVALoadBeadPalette(brand, PaletteFolders(), pattern.palette);
+    if (!error.empty()) {
+        Complain(error);
+        return kExitUsage;
+    }
+    pattern.paletteTitle = QString::fromStdString(brand);
+    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes)
+        if (brand == bundled.name)
+            pattern.paletteTitle = QString::fromUtf8(bundled.title);
+
+    // The board must fit the paper: refused before anything is written.
+    QString why;
+    if (ZUVAPatternPageCount(data, pattern, ZUVAPatternPdfPrintable(pattern.paper), &why) == 0) {
+        Complain(why.toStdString());
+        return kExitUsage;
+    }
+    if (!ZUVAWritePatternPdf(data, pattern, options.outputPath, &why)) {
+        Complain(why.toStdString());
+        return kExitFailure;
+    }
+    return 0;
+}
+
 int Export(const CZUVAData &data, const ZUVAExportOptions &options)
 {
     qInstallMessageHandler(DropQtChatter);
@@ -96,6 +154,10 @@ int Export(const CZUVAData &data, const ZUVAExportOptions &options)
     char programName[] = "zuvaexport";
     char *qtArgv[] = {programName, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+    // The pattern's pages speak the person's language.
+    ZUVAInstallProgramTranslation(app);
+    if (options.fileType == kZUVAExportPdf)
+        return ExportPattern(data, options);
 
     CZUVAImageFileProc writer;
     if (options.fileType == 1 && !writer.IsPngAvailable()) {
@@ -136,6 +198,8 @@ int main(int argc, char **argv)
         std::fputs(ZUVATranslated("zuvaexport", kZUVAExportUsage).c_str(), stdout);
         return FinishStandardOutput();
     }
+    if (options.mode == ZUVAExportOptions::Mode::ListBoards)
+        return ListBoards();
     // The output replaces its file: never the design it is made from.
     if (options.mode == ZUVAExportOptions::Mode::Export &&
         zuvatool::IsSameFile(options.designPath, options.outputPath)) {

@@ -1,0 +1,136 @@
+#include "pattern/ZUVAPattern.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cerrno>
+
+#include "design/ZUVAData.h"
+#include "design/ZUVAFileException.h"
+#include "design/ZUVASafeFile.h"
+#include "pattern/ZUVAPatternColors.h"
+#include "pattern/ZUVAPatternFonts.h"
+#include "pattern/ZUVAPatternLayout.h"
+#include "pattern/ZUVAPatternPages.h"
+
+namespace {
+
+// The margin of the PDF's pages: what most printers can print up to.
+constexpr double kPdfMarginMm = 10;
+// Fine enough that a peg's position rounds to well under 0.01 mm.
+constexpr int kPdfResolution = 1200;
+
+QSizeF PrintableMm(const QPagedPaintDevice &device)
+{
+    return device.pageLayout().paintRect(QPageLayout::Millimeter).size();
+}
+
+}  // namespace
+
+QPageSize::PageSizeId ZUVADefaultPatternPaper()
+{
+    const QLocale::Territory territory = QLocale::system().territory();
+    return territory == QLocale::UnitedStates || territory == QLocale::Canada ? QPageSize::Letter : QPageSize::A4;
+}
+
+QSizeF ZUVAPatternPdfPrintable(QPageSize::PageSizeId paper)
+{
+    const QSizeF size = QPageSize(paper).size(QPageSize::Millimeter);
+    return {size.width() - 2 * kPdfMarginMm, size.height() - 2 * kPdfMarginMm};
+}
+
+int ZUVAPatternPageCount(const CZUVAData &data, const ZUVAPatternOptions &options, const QSizeF &printableMm,
+                         QString *error)
+{
+    zuvapattern::Book book;
+    if (!zuvapattern::LayOut(data, options, printableMm, book, error))
+        return 0;
+    return int(book.pages.size());
+}
+
+bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, QPagedPaintDevice &device,
+                     QString *error, int fromPage, int toPage)
+{
+    ZUVALoadPatternFonts();
+    zuvapattern::Book book;
+    if (!zuvapattern::LayOut(data, options, PrintableMm(device), book, error))
+        return false;
+    const int count = int(book.pages.size());
+    fromPage = std::max(1, fromPage);
+    toPage = toPage <= 0 ? count : std::min(toPage, count);
+    QPainter painter;
+    if (fromPage > toPage || !painter.begin(&device)) {
+        if (error)
+            *error = QCoreApplication::translate("ZUVAPattern", "図案のページを描き始められませんでした。");
+        return false;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    zuvapattern::Sheet sheet{painter, device.logicalDpiX() / 25.4, 0, count, book.printable};
+    for (int n = fromPage; n <= toPage; ++n) {
+        if (n > fromPage && !device.newPage()) {
+            if (error)
+                *error = QCoreApplication::translate("ZUVAPattern", "新しいページを始められませんでした。");
+            return false;
+        }
+        sheet.pageNumber = n;
+        const zuvapattern::Page &page = book.pages[std::size_t(n - 1)];
+        if (page.kind == zuvapattern::Page::Kind::Overview)
+            zuvapattern::DrawOverviewPage(sheet, data, options, book, page);
+        else
+            zuvapattern::DrawBoardPage(sheet, data, options, book, page);
+    }
+    return painter.end();
+}
+
+bool ZUVAWritePatternPdf(const CZUVAData &data, const ZUVAPatternOptions &options, const std::string &path,
+                         QString *error, int *pages)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setCreator(QStringLiteral("ZUVA"));
+        writer.setTitle(options.title);
+        writer.setPageLayout(QPageLayout(QPageSize(options.paper), QPageLayout::Portrait,
+                                         QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                                         QPageLayout::Millimeter));
+        if (!ZUVADrawPattern(data, options, writer, error))
+            return false;
+        if (pages)
+            *pages = ZUVAPatternPageCount(data, options, PrintableMm(writer), nullptr);
+    }
+    const QByteArray &bytes = buffer.data();
+    try {
+        ZUVAWriteFileSafely(path, {std::string_view(bytes.constData(), std::size_t(bytes.size()))});
+    } catch (const CZUVAFileException &) {
+        const int cause = errno;
+        if (error)
+            *error = QCoreApplication::translate("ZUVAPattern", "%1 に書き込めません: %2")
+                         .arg(QString::fromStdString(path), QString::fromStdString(ZUVAFileErrorText(cause)));
+        return false;
+    }
+    return true;
+}
+
+void ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std::string> &folders,
+                            ZUVABeadPalette &palette, std::string &name)
+{
+    int best = -1;
+    palette.clear();
+    name.clear();
+    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes) {
+        ZUVABeadPalette candidate;
+        if (!ZUVALoadBeadPalette(bundled.name, folders, candidate).empty())
+            continue;
+        const int matches = ZUVAExactColorMatches(data, candidate);
+        if (matches > best) {
+            best = matches;
+            palette = std::move(candidate);
+            name = bundled.name;
+        }
+    }
+}

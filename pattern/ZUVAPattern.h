@@ -1,0 +1,58 @@
+#pragma once
+// The bead pattern: a design as pages to build it from at the pegboard's true
+// size. An overview (the design with the board map over it and the legend of
+// symbols, bead codes, counts and bags), then one page for every board that
+// holds a bead, cell over peg, with the counts of that board. Drawn onto any
+// paged device: a QPdfWriter for a file, a QPrinter for the print system.
+#include <QPageSize>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "design/ZUVAPegboard.h"
+#include "import/ZUVABeadPalette.h"
+
+class CZUVAData;
+class QPagedPaintDevice;
+
+struct ZUVAPatternOptions {
+    ZUVAPegboard board{"hama-midi", 29, 29, 5.00};
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    ZUVABeadPalette palette;  // the brand whose codes and names the pattern shows; empty: hex colors only
+    QString paletteTitle;     // the brand's name for the overview ("Hama midi (5 mm)")
+    bool mirror = false;      // left to right, for ironing from the back
+    bool bw = false;          // board pages without color fills: symbols and outlines only
+    QString title;            // the design's name for the page heads
+};
+
+// The paper for the system's locale: letter in the US and Canada, else A4.
+QPageSize::PageSizeId ZUVADefaultPatternPaper();
+
+// The printable area of the PDF's pages on this paper, in millimetres.
+QSizeF ZUVAPatternPdfPrintable(QPageSize::PageSizeId paper);
+
+// The number of pages the pattern takes on paper whose printable area is
+// printableMm (millimetres), or 0 with the reason in error when the board is
+// larger than the printable area (a pattern is never scaled). A design
+// without a bead has the overview alone.
+int ZUVAPatternPageCount(const CZUVAData &data, const ZUVAPatternOptions &options, const QSizeF &printableMm,
+                         QString *error);
+
+// Draws pages fromPage to toPage (1-based, inclusive; 0 for the last) onto
+// the device, whose page layout gives the paper and the printable area.
+// Returns false with the reason in error when nothing could be drawn.
+bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, QPagedPaintDevice &device,
+                     QString *error, int fromPage = 1, int toPage = 0);
+
+// The whole pattern as a PDF file through the safe writer: a failed write
+// leaves no partial file and the file it would replace as it was. The
+// page count written goes to pages when given.
+bool ZUVAWritePatternPdf(const CZUVAData &data, const ZUVAPatternOptions &options, const std::string &path,
+                         QString *error, int *pages = nullptr);
+
+// The bundled brand that holds the most of the design's colors exactly
+// (the first such in the bundled order), loaded from the first of folders
+// that has it. Where no bundled palette can be read the palette and name
+// are left empty: the pattern then shows the design's own colors.
+void ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std::string> &folders,
+                            ZUVABeadPalette &palette, std::string &name);

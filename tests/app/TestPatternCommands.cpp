@@ -1,0 +1,129 @@
+// The Beads menu's pattern commands in the real main window, their dialogs
+// answered as a person would: the PDF through the file dialog, printing
+// through the print dialog with the pattern's page range, and a board of
+// one's own written wrong refused with a message.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "EditorFixture.h"
+#include "ModalDriver.h"
+#include "app/ZUVAPatternDialog.h"
+#include "commands/ZUVACommandIds.h"
+#include "tests/ZUVATestMain.h"
+
+namespace {
+
+int PdfPages(const QString &pdf)
+{
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(60000);
+    const auto m = QRegularExpression(R"(Pages:\s*(\d+))").match(QString::fromUtf8(info.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A 64 x 48 design with every cell painted: six boards of hama-midi.
+void PaintAll(EditorFixture &f)
+{
+    f.Data().ResetToNewDesign(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            f.Data().SetPin(x, y, std::uint8_t(1 + (x / 8 + y / 8) % 5), 0);
+}
+
+// Chooses a board (by its name, or a text for a board of one's own) and closes the dialog with OK.
+void AnswerPatternDialog(const QString &board, bool mirror)
+{
+    WhenShown<CZUVAPatternDialog>([board, mirror](CZUVAPatternDialog *dialog) {
+        int item = dialog->BoardBox()->findData(board);
+        if (item < 0) {
+            item = dialog->BoardBox()->findData(QStringLiteral("custom"));
+            dialog->BoardBox()->setCurrentIndex(item);
+            dialog->CustomBoardEdit()->setText(board);
+        }
+        dialog->BoardBox()->setCurrentIndex(item);
+        dialog->PaperBox()->setCurrentIndex(0);  // A4
+        dialog->MirrorBox()->setChecked(mirror);
+        dialog->accept();
+    });
+}
+
+}  // namespace
+
+class TestPatternCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportWritesThePdf()
+    {
+        EditorFixture f;
+        PaintAll(f);
+        const QString pdf = QString::fromStdString(f.Path("pattern.pdf"));
+        AnswerPatternDialog(QStringLiteral("hama-midi"), true);
+        QString filter;
+        WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+            filter = dialog->nameFilters().join(';');
+            dialog->selectFile(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        f.Run(ID_BEADS_EXPORT_PATTERN);
+        QVERIFY(filter.contains("*.pdf"));
+        QCOMPARE(PdfPages(pdf), 7);
+    }
+
+    void wrongBoardIsRefused()
+    {
+        EditorFixture f;
+        PaintAll(f);
+        AnswerPatternDialog(QStringLiteral("32x32@0.5"), false);
+        QString title, text;
+        WhenShown<QMessageBox>([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        f.Run(ID_BEADS_EXPORT_PATTERN);
+        QCOMPARE(title, QStringLiteral("ヌラモ"));
+        QVERIFY2(text.contains("32x32@5.1") && text.contains("1.0 to 20.0 mm"), qPrintable(text));
+    }
+
+    // The print dialog offers the pattern's pages; printing page 2 alone
+    // (to a PDF file, as Qt's own print-to-file does) prints one board.
+    void printOffersThePages()
+    {
+        EditorFixture f;
+        PaintAll(f);
+        const QString pdf = QString::fromStdString(f.Path("printed.pdf"));
+        AnswerPatternDialog(QStringLiteral("hama-midi"), false);
+        int minPage = 0, maxPage = 0;
+        WhenShown<QPrintDialog>([&](QPrintDialog *dialog) {
+            minPage = dialog->minPage();
+            maxPage = dialog->maxPage();
+            QPrinter *printer = dialog->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            printer->setPrintRange(QPrinter::PageRange);
+            printer->setFromTo(2, 2);
+            // Closed without taking the dialog's fields over the choices made here.
+            dialog->done(QDialog::Accepted);
+        });
+        f.Run(ID_BEADS_PRINT_PATTERN);
+        QCOMPARE(minPage, 1);
+        QCOMPARE(maxPage, 7);
+        QCOMPARE(PdfPages(pdf), 1);
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        text.waitForFinished(60000);
+        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("ボード A1"));
+    }
+};
+
+ZUVA_REGISTER_TEST(TestPatternCommands)
+#include "TestPatternCommands.moc"

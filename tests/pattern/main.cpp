@@ -1,0 +1,5 @@
+#include <QGuiApplication>
+
+#include "tests/ZUVATestMain.h"
+
+ZUVA_TEST_MAIN(QGuiApplication)
