@@ -15,11 +15,6 @@ namespace zuvapattern {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("ZUVAPattern", text);
-}
-
 constexpr double kBeadShare = 0.86;       // a bead's diameter in pitches: a gap shows between neighbours
 constexpr double kEmptyPegShare = 0.28;   // an empty peg's
 constexpr double kSymbolShare = 0.55;     // a one-character symbol's em in pitches
@@ -155,7 +150,7 @@ void DrawCalibration(Sheet &sheet, double left, double top)
     p.setPen(Qt::black);
     p.setFont(ZUVAPatternTextFont(7));
     p.drawText(sheet.Box(left + kCalibrationLength + 2, y - 3, sheet.area.width() - left - kCalibrationLength - 2, 6),
-               Qt::AlignLeft | Qt::AlignVCenter, Tr("100 mm: 印刷が等倍か定規で確かめてください"));
+               Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "100 mm: 印刷が等倍か定規で確かめてください"));
 }
 
 void DrawCounts(Sheet &sheet, const ZUVAPatternOptions &options, const Book &book, const Page &page, double top)
@@ -170,9 +165,9 @@ void DrawCounts(Sheet &sheet, const ZUVAPatternOptions &options, const Book &boo
         const double x = column * kCountsColumnWidth;
         p.setPen(Qt::black);
         p.setFont(ZUVAPatternTextFont(6.5, true));
-        p.drawText(sheet.Box(x, top, 9, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, Tr("記号"));
-        p.drawText(sheet.Box(x + 6, top, 40, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, Tr("ビーズ"));
-        p.drawText(sheet.Box(x + 47, top, 13, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, Tr("個数"));
+        p.drawText(sheet.Box(x, top, 9, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "記号"));
+        p.drawText(sheet.Box(x + 6, top, 40, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "ビーズ"));
+        p.drawText(sheet.Box(x + 47, top, 13, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "個数"));
         for (int line = 0; line < lines; ++line) {
             const int entry = column * lines + line;
             if (entry >= page.entryCount)
@@ -204,21 +199,21 @@ void DrawBoardPage(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOptions
     for (const BoardEntry &e : book.boardEntries[std::size_t(page.board)])
         beads += e.count;
     QStringList lines;
-    lines << Tr("デザインの列 %1–%2、行 %3–%4 · ビーズ %5 個、%6 色")
+    lines << QCoreApplication::translate("ZUVAPattern", "デザインの列 %1–%2、行 %3–%4 · ビーズ %5 個、%6 色")
                  .arg(board.firstColumn + 1)
                  .arg(board.lastColumn + 1)
                  .arg(board.firstRow + 1)
                  .arg(board.lastRow + 1)
                  .arg(beads)
                  .arg(book.boardEntries[std::size_t(page.board)].size());
-    lines << Tr("%1 · ボード %2 (%3 × %4 ピン、ピッチ %5 mm)%6")
-                 .arg(options.title.isEmpty() ? Tr("ビーズ図案") : options.title)
+    lines << QCoreApplication::translate("ZUVAPattern", "%1 · ボード %2 (%3 × %4 ピン、ピッチ %5 mm)%6")
+                 .arg(options.title.isEmpty() ? QCoreApplication::translate("ZUVAPattern", "ビーズ図案") : options.title)
                  .arg(QString::fromStdString(pegboard.name.empty() ? ZUVAPegboardText(pegboard) : pegboard.name))
                  .arg(pegboard.columns)
                  .arg(pegboard.rows)
                  .arg(pegboard.pitch, 0, 'f', 2)
-                 .arg(options.mirror ? Tr(" · 左右反転 (裏から見た図)") : QString());
-    DrawHeading(sheet, page.continued ? Tr("ボード %1 (続き)").arg(label) : Tr("ボード %1").arg(label), lines);
+                 .arg(options.mirror ? QCoreApplication::translate("ZUVAPattern", " · 左右反転 (裏から見た図)") : QString());
+    DrawHeading(sheet, page.continued ? QCoreApplication::translate("ZUVAPattern", "ボード %1 (続き)").arg(label) : QCoreApplication::translate("ZUVAPattern", "ボード %1").arg(label), lines);
     double top = kHeadHeight;
     if (!page.continued) {
         const double left = kRowNumbers;

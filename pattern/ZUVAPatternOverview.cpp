@@ -12,11 +12,6 @@ namespace zuvapattern {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("ZUVAPattern", text);
-}
-
 // The design as the boards show it, one pixel a cell; empty cells white.
 QImage DesignPicture(const CZUVAData &data, bool mirror)
 {
@@ -57,7 +52,7 @@ void DrawMap(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOptions &opti
         const double side = std::min(w, h);
         if (side < 4)
             continue;
-        const QString label = board.empty ? Tr("%1 空").arg(QString::fromStdString(board.label))
+        const QString label = board.empty ? QCoreApplication::translate("ZUVAPattern", "%1 空").arg(QString::fromStdString(board.label))
                                           : QString::fromStdString(board.label);
         p.setFont(ZUVAPatternTextFont(std::min(14.0, side * 0.22 * 72 / 25.4), true));
         QRectF text = p.boundingRect(area, Qt::AlignCenter, label);
@@ -82,10 +77,10 @@ void DrawLegend(Sheet &sheet, const Book &book, const Page &page, double top)
         const double x = column * kLegendColumnWidth;
         p.setPen(Qt::black);
         p.setFont(ZUVAPatternTextFont(6.5, true));
-        p.drawText(sheet.Box(x, top, 9, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, Tr("記号"));
-        p.drawText(sheet.Box(x + 11, top, 50, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, Tr("ビーズ"));
-        p.drawText(sheet.Box(x + 66, top, 15, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, Tr("個数"));
-        p.drawText(sheet.Box(x + 81, top, 12, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, Tr("袋"));
+        p.drawText(sheet.Box(x, top, 9, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "記号"));
+        p.drawText(sheet.Box(x + 11, top, 50, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "ビーズ"));
+        p.drawText(sheet.Box(x + 66, top, 15, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "個数"));
+        p.drawText(sheet.Box(x + 81, top, 12, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "袋"));
         for (int line = 0; line < lines; ++line) {
             const int entry = column * lines + line;
             if (entry >= page.entryCount)
@@ -118,7 +113,7 @@ void DrawOverviewPage(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOpti
     const QString boardName = QString::fromStdString(board.name.empty() ? ZUVAPegboardText(board) : board.name);
     const int empty = int(book.plan.boards.size()) - book.plan.pages;
     QStringList lines;
-    lines << Tr("%1 × %2 マス · ボード %3 (%4 × %5 ピン、ピッチ %6 mm) が %7 × %8 枚、うちビーズのないもの %9 枚")
+    lines << QCoreApplication::translate("ZUVAPattern", "%1 × %2 マス · ボード %3 (%4 × %5 ピン、ピッチ %6 mm) が %7 × %8 枚、うちビーズのないもの %9 枚")
                  .arg(data.GetWidth())
                  .arg(data.GetHeight())
                  .arg(boardName)
@@ -128,15 +123,15 @@ void DrawOverviewPage(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOpti
                  .arg(book.plan.across)
                  .arg(book.plan.down)
                  .arg(empty);
-    lines << Tr("%1 色、合計 %2 個 · 袋は 1 袋 %3 個で数えています · ビーズ: %4")
+    lines << QCoreApplication::translate("ZUVAPattern", "%1 色、合計 %2 個 · 袋は 1 袋 %3 個で数えています · ビーズ: %4")
                  .arg(book.colors.size())
                  .arg(book.totalBeads)
                  .arg(kZUVABeadsPerBag)
-                 .arg(options.paletteTitle.isEmpty() ? Tr("指定なし (デザインの色)") : options.paletteTitle);
+                 .arg(options.paletteTitle.isEmpty() ? QCoreApplication::translate("ZUVAPattern", "指定なし (デザインの色)") : options.paletteTitle);
     if (options.mirror)
-        lines.last() += Tr(" · 左右反転 (裏から見た図)");
-    const QString title = options.title.isEmpty() ? Tr("ビーズ図案") : Tr("%1 — ビーズ図案").arg(options.title);
-    DrawHeading(sheet, page.continued ? Tr("%1 (続き)").arg(title) : title, lines);
+        lines.last() += QCoreApplication::translate("ZUVAPattern", " · 左右反転 (裏から見た図)");
+    const QString title = options.title.isEmpty() ? QCoreApplication::translate("ZUVAPattern", "ビーズ図案") : QCoreApplication::translate("ZUVAPattern", "%1 — ビーズ図案").arg(options.title);
+    DrawHeading(sheet, page.continued ? QCoreApplication::translate("ZUVAPattern", "%1 (続き)").arg(title) : title, lines);
     double top = kHeadHeight;
     if (!page.continued) {
         DrawMap(sheet, data, options, book);

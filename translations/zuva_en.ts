@@ -11,6 +11,18 @@
         <source>ツール バー</source>
         <translation>Toolbar</translation>
     </message>
+    <message>
+        <source>ビーズ図案</source>
+        <translation>Bead pattern</translation>
+    </message>
+    <message>
+        <source>図案のPDF出力</source>
+        <translation>Export Pattern as PDF</translation>
+    </message>
+    <message>
+        <source>PDF ファイル (*.pdf)</source>
+        <translation>PDF File (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>CZUVAApp</name>
@@ -65,6 +77,65 @@
     <message>
         <source>%1 - (no title)</source>
         <translation>%1 - Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVAPatternDialog</name>
+    <message>
+        <source>図案</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>%1 (%2 × %3 ピン、%4 mm)</source>
+        <translation>%1 (%2 × %3 pegs, %4 mm)</translation>
+    </message>
+    <message>
+        <source>自分のボード (列x行@ピッチ)</source>
+        <translation>My own board (COLSxROWS@PITCH)</translation>
+    </message>
+    <message>
+        <source>レター</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>自動 (デザインの色を最も多く持つブランド)</source>
+        <translation>Automatic (the brand with most of the design&apos;s colors)</translation>
+    </message>
+    <message>
+        <source>左右反転 (裏からアイロンをかける)(&amp;M)</source>
+        <translation>&amp;Mirror (for ironing from the back)</translation>
+    </message>
+    <message>
+        <source>白黒 (ボードのページは記号と輪郭だけ)(&amp;W)</source>
+        <translation>Black and &amp;white (board pages with symbols and outlines only)</translation>
+    </message>
+    <message>
+        <source>ボード(&amp;B):</source>
+        <translation>&amp;Board:</translation>
+    </message>
+    <message>
+        <source>自分のボード(&amp;C):</source>
+        <translation>&amp;Custom board:</translation>
+    </message>
+    <message>
+        <source>用紙(&amp;P):</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>ビーズのブランド(&amp;R):</source>
+        <translation>Bead b&amp;rand:</translation>
+    </message>
+    <message>
+        <source>ボードは 列x行@ピッチ (1 から 256 ピン、1.0 から 20.0 mm) で指定してください。例: 32x32@5.1
+(%1)</source>
+        <translation>Give the board as COLSxROWS@PITCH (1 to 256 pegs, 1.0 to 20.0 mm), for example 32x32@5.1.
+(%1)</translation>
+    </message>
+    <message>
+        <source>ビーズのパレットを読めません。
+(%1)</source>
+        <translation>The bead palette cannot be read.
+(%1)</translation>
     </message>
 </context>
 <context>
@@ -539,6 +610,101 @@ that is none of the switches above is a file name.
     </message>
 </context>
 <context>
+    <name>ZUVAPattern</name>
+    <message>
+        <source>図案のページを描き始められませんでした。</source>
+        <translation>The pattern&apos;s pages could not be started.</translation>
+    </message>
+    <message>
+        <source>新しいページを始められませんでした。</source>
+        <translation>A new page could not be started.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ≈ %2 (ΔE %3) %4</source>
+        <translation>%1 ≈ %2 (ΔE %3) %4</translation>
+    </message>
+    <message>
+        <source>%1 / %2 ページ</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>ボード %1 (%2 × %3 mm) は用紙の印刷できる範囲 (%4 × %5 mm) に収まりません。縮小はしません。大きな用紙か小さなボードを選んでください。</source>
+        <translation>Board %1 (%2 × %3 mm) does not fit the paper&apos;s printable area (%4 × %5 mm). The pattern is never scaled down: choose larger paper or a smaller board.</translation>
+    </message>
+    <message>
+        <source>100 mm: 印刷が等倍か定規で確かめてください</source>
+        <translation>100 mm: check with a ruler that the page was printed at full size</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>ビーズ</source>
+        <translation>Bead</translation>
+    </message>
+    <message>
+        <source>個数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>デザインの列 %1–%2、行 %3–%4 · ビーズ %5 個、%6 色</source>
+        <translation>Design columns %1–%2, rows %3–%4 · %5 beads, %6 colors</translation>
+    </message>
+    <message>
+        <source>%1 · ボード %2 (%3 × %4 ピン、ピッチ %5 mm)%6</source>
+        <translation>%1 · board %2 (%3 × %4 pegs, pitch %5 mm)%6</translation>
+    </message>
+    <message>
+        <source>ビーズ図案</source>
+        <translation>Bead pattern</translation>
+    </message>
+    <message>
+        <source> · 左右反転 (裏から見た図)</source>
+        <translation> · mirrored (seen from the back)</translation>
+    </message>
+    <message>
+        <source>ボード %1 (続き)</source>
+        <translation>Board %1 (continued)</translation>
+    </message>
+    <message>
+        <source>ボード %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>%1 空</source>
+        <translation>%1 empty</translation>
+    </message>
+    <message>
+        <source>袋</source>
+        <translation>Bags</translation>
+    </message>
+    <message>
+        <source>%1 × %2 マス · ボード %3 (%4 × %5 ピン、ピッチ %6 mm) が %7 × %8 枚、うちビーズのないもの %9 枚</source>
+        <translation>%1 × %2 cells · %7 × %8 boards %3 (%4 × %5 pegs, pitch %6 mm), %9 of them without beads</translation>
+    </message>
+    <message>
+        <source>%1 色、合計 %2 個 · 袋は 1 袋 %3 個で数えています · ビーズ: %4</source>
+        <translation>%1 colors, %2 beads in all · bags counted at %3 beads a bag · beads: %4</translation>
+    </message>
+    <message>
+        <source>指定なし (デザインの色)</source>
+        <translation>none (the design&apos;s own colors)</translation>
+    </message>
+    <message>
+        <source>%1 — ビーズ図案</source>
+        <translation>%1 — bead pattern</translation>
+    </message>
+    <message>
+        <source>%1 (続き)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+</context>
+<context>
     <name>ZUVAPrint</name>
     <message>
         <source>プリンターがありません。プリンターを設定してから印刷してください。</source>
@@ -567,32 +733,6 @@ that is none of the switches above is a file name.
         <source>詳しくは &apos;zuvaexport --help&apos; を実行してください。
 </source>
         <translation>Try &apos;zuvaexport --help&apos;.
-</translation>
-    </message>
-    <message>
-        <source>使い方: zuvaexport [--legend] [--pin-size N] [--grid-width N] デザイン.csv 出力.bmp|出力.png
-        zuvaexport --counts デザイン.csv
-        zuvaexport --help
-
-デザイン ファイルをエディターの画像ファイル出力と同じ画像にします。BMP と PNG の
-どちらになるかは出力ファイルの拡張子で決まります。
-  --legend        デザインの下にピン数情報を付加する
-  --pin-size N    ピンの大きさ (ピクセル)、1 から 64 (既定値 12)
-  --grid-width N  グリッド線の幅 (ピクセル)、0 から 16 (既定値 1)
-  --counts        画像の代わりに、色ごとの番号、色、ピン数を表示する
-                  (ピンを置かないセルの番号 0 は表示しない)
-</source>
-        <translation>Usage: zuvaexport [--legend] [--pin-size N] [--grid-width N] DESIGN.csv OUT.bmp|OUT.png
-       zuvaexport --counts DESIGN.csv
-       zuvaexport --help
-
-Renders a design file as the editor exports it: a BMP or PNG file, chosen by
-the output&apos;s extension.
-  --legend        add the pin-count legend under the design
-  --pin-size N    pin size in pixels, 1 to 64 (default 12)
-  --grid-width N  grid line width in pixels, 0 to 16 (default 1)
-  --counts        print each color&apos;s index, color and pin count instead
-                  (index 0, the empty cell, is not listed)
 </translation>
     </message>
     <message>
@@ -640,8 +780,80 @@ the output&apos;s extension.
         <translation>expected a design file and an output file</translation>
     </message>
     <message>
-        <source>出力ファイルの名前は .bmp か .png で終わる必要があります: &apos;%1&apos;</source>
-        <translation>the output file must end in .bmp or .png: &apos;%1&apos;</translation>
+        <source>使い方: zuvaexport [--legend] [--pin-size N] [--grid-width N] デザイン.csv 出力.bmp|出力.png
+        zuvaexport [--board 名前|列x行@ピッチ] [--paper a4|letter] [--palette 名前|ファイル]
+                   [--mirror] [--bw] デザイン.csv 出力.pdf
+        zuvaexport --counts デザイン.csv
+        zuvaexport --list-boards
+        zuvaexport --help
+
+デザイン ファイルをエディターの画像ファイル出力と同じ画像にします。BMP と PNG の
+どちらになるかは出力ファイルの拡張子で決まります。
+  --legend        デザインの下にピン数情報を付加する
+  --pin-size N    ピンの大きさ (ピクセル)、1 から 64 (既定値 12)
+  --grid-width N  グリッド線の幅 (ピクセル)、0 から 16 (既定値 1)
+  --counts        画像の代わりに、色ごとの番号、色、ピン数を表示する
+                  (ピンを置かないセルの番号 0 は表示しない)
+
+出力.pdf はペグボードの実寸の図案です: ボードの配置図と色の一覧のあとに、
+ビーズのあるボードごとに 1 ページ。
+  --board B       ボードの種類 (--list-boards を参照) または 列x行@ピッチ、
+                  ペグ 1 から 256、ピッチ 1.0 から 20.0 mm (既定値 hama-midi)
+  --paper P       a4 または letter (既定値: 米国とカナダでは letter、ほかは a4)
+  --palette P     図案に品番と色名を示すブランド: hama、perler、artkal-s、
+                  nabbi またはパレット ファイル (既定値: デザインの色をいちばん
+                  多くそのまま持つブランド)
+  --mirror        左右を反転する (裏からアイロンをかけるとき)
+  --bw            ボードのページを色で塗らず、記号と輪郭だけにする
+  --list-boards   ボードの種類とペグ数、ピッチを表示する
+</source>
+        <translation>Usage: zuvaexport [--legend] [--pin-size N] [--grid-width N] DESIGN.csv OUT.bmp|OUT.png
+       zuvaexport [--board NAME|COLSxROWS@PITCH] [--paper a4|letter] [--palette NAME|FILE]
+                  [--mirror] [--bw] DESIGN.csv OUT.pdf
+       zuvaexport --counts DESIGN.csv
+       zuvaexport --list-boards
+       zuvaexport --help
+
+Renders a design file as the editor exports it: a BMP or PNG file, chosen by
+the output&apos;s extension.
+  --legend        add the pin-count legend under the design
+  --pin-size N    pin size in pixels, 1 to 64 (default 12)
+  --grid-width N  grid line width in pixels, 0 to 16 (default 1)
+  --counts        print each color&apos;s index, color and pin count instead
+                  (index 0, the empty cell, is not listed)
+
+OUT.pdf is the bead pattern at the pegboard&apos;s true size: an overview with the
+board map and the legend, then one page for every board that holds a bead.
+  --board B       a board system (see --list-boards) or COLSxROWS@PITCH with
+                  1 to 256 pegs and a pitch of 1.0 to 20.0 mm (default hama-midi)
+  --paper P       a4 or letter (default: letter in the US and Canada, else a4)
+  --palette P     the brand whose codes and names the pattern shows: hama,
+                  perler, artkal-s, nabbi or a palette file (default: the
+                  brand that holds the most of the design&apos;s colors exactly)
+  --mirror        mirrored left to right, for ironing from the back
+  --bw            board pages without color fills: symbols and outlines only
+  --list-boards   print the board systems with their pegs and pitch
+</translation>
+    </message>
+    <message>
+        <source>%1 には値が必要です</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--paper は a4 か letter です (&apos;%1&apos; ではなく)</source>
+        <translation>--paper must be a4 or letter, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--palette にはブランドかパレット ファイルが必要です</source>
+        <translation>--palette needs a brand or a palette file</translation>
+    </message>
+    <message>
+        <source>出力ファイルの名前は .bmp か .png (画像) または .pdf (図案) で終わる必要があります: &apos;%1&apos;</source>
+        <translation>the output file must end in .bmp or .png (a picture) or .pdf (a bead pattern): &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 は図案のためのオプションです: 出力ファイルの名前は .pdf で終わる必要があります</source>
+        <translation>%1 is for a pattern: the output file must end in .pdf</translation>
     </message>
 </context>
 <context>

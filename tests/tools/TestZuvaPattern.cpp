@@ -64,14 +64,17 @@ class TestZuvaPattern : public QObject {
     QString Path(const QString &name) const { return m_Dir.filePath(name); }
 
     // Runs the exporter; returns its exit status, standard error in err.
-    int Export(const QStringList &args, QString *err = nullptr, const std::function<void()> &inChild = {}) const
+    int Export(const QStringList &args, QString *err = nullptr, const std::function<void()> &inChild = {},
+               const QString &lang = "C.UTF-8") const
     {
         QProcess process;
         if (inChild)
             process.setChildProcessModifier(inChild);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LANG", "C.UTF-8");
+        env.insert("LANG", lang);
         env.remove("LC_ALL");
+        env.remove("LC_MESSAGES");
+        env.remove("LANGUAGE");
         env.remove("LC_PAPER");
         process.setProcessEnvironment(env);
         process.start(QCoreApplication::applicationDirPath() + "/zuvaexport", args);
@@ -311,6 +314,23 @@ private slots:
         QVERIFY(colored(plain));
     }
 
+    // On an English desktop the pages speak English, with no Japanese left.
+    void englishPages()
+    {
+        const QString design = Path("english.csv"), pdf = Path("english.pdf");
+        WriteDesign(design, 40, 3, {kRed, kOdd}, [](int x, int) { return x == 39 ? 2 : 1; });
+        QString err;
+        QCOMPARE(Export({design, pdf, "--paper", "a4"}, &err, {}, "en_US.UTF-8"), 0);
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        QCOMPARE(PdfInfo(pdf, "Pages"), QString("3"));
+        const QString overview = PageText(pdf, 1), board = PageText(pdf, 3);
+        QVERIFY2(overview.contains("Bead pattern") && overview.contains("Page 1 of 3"), qPrintable(overview));
+        QVERIFY2(board.contains("Board B1") && board.contains("Design columns 30–40, rows 1–3"), qPrintable(board));
+        static const QRegularExpression japanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY2(!PageText(pdf, page).contains(japanese), qPrintable(PageText(pdf, page)));
+    }
+
     // What is refused, with its status and message; a refused or failed
     // write leaves no file behind and an old file as it was.
     void refusals_data()
@@ -327,9 +347,9 @@ private slots:
                                        << "must have 1 to 256 pegs across and down";
         QTest::newRow("board larger than A4") << QStringList{"--board", "40x40@5"} << "x.pdf" << 2
                                               << "用紙の印刷できる範囲 (190.0 × 277.0 mm) に収まりません";
-        QTest::newRow("unknown paper") << QStringList{"--paper", "a3"} << "x.pdf" << 2 << "--paper must be a4 or letter";
+        QTest::newRow("unknown paper") << QStringList{"--paper", "a3"} << "x.pdf" << 2 << "--paper は a4 か letter です";
         QTest::newRow("pattern option for a picture") << QStringList{"--bw"} << "x.png" << 2
-                                                      << "--bw is for a pattern";
+                                                      << "--bw は図案のためのオプションです";
         QTest::newRow("unknown palette") << QStringList{"--palette", "nosuchbrand"} << "x.pdf" << 2
                                          << "nosuchbrand";
         QTest::newRow("no such folder") << QStringList{} << "missing/x.pdf" << 1 << "に書き込めません";
