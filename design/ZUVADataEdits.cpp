@@ -2,6 +2,8 @@
 // and taking them back and bringing them back whole.
 #include "design/ZUVAData.h"
 
+#include <algorithm>
+
 ZUVAChange CZUVAData::PaintCell(int x, int y, std::uint8_t index)
 {
     ZUVAChange change;
@@ -79,6 +81,12 @@ void CZUVAData::ApplyRecord(const HistoryRecord &record, bool undo, ZUVAChange &
     } else if (record.kind == HR_CURCOLOR) {
         SetCurrentColor(value, 0);
         change.currentColor = true;
+    } else if (record.kind == HR_PALCOLOR) {
+        m_crColors[record.before] = COLORREF(undo ? record.x : record.y) & 0xFFFFFF;
+        change.palette = true;
+    } else if (record.kind == HR_PALCOUNT) {
+        m_nColorCount = std::min<std::uint8_t>(value, kMaxPaletteCount);
+        change.palette = true;
     }
 }
 
