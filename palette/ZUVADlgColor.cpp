@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <algorithm>
 
 #include "design/ZUVAData.h"
@@ -101,7 +102,9 @@ void CZUVADlgColor::OnInitDialog()
         countLabel->setGeometry(CountLabelRect(swatchRect).translated(-paneOrigin));
         if (index != 0) {
             swatch->setToolTip(HexText(color));
-            swatch->setStatusTip(swatch->toolTip());
+            // The status bar says the same once the mouse moves over it.
+            swatch->setMouseTracking(true);
+            swatch->installEventFilter(this);
         }
         m_ColorSel[std::size_t(index)] = swatch;
         m_Count[std::size_t(index)] = countLabel;
@@ -153,8 +156,22 @@ void CZUVADlgColor::DescribeSwatches(const std::vector<QString> &texts)
         if (swatch == nullptr || texts[i].isEmpty())
             continue;
         swatch->setToolTip(texts[i]);
-        swatch->setStatusTip(texts[i]);
     }
+}
+
+bool CZUVADlgColor::eventFilter(QObject *watched, QEvent *event)
+{
+    // Told on a move, not on entering: a window shown under a resting mouse
+    // is entered without anyone pointing at a swatch.
+    auto *swatch = qobject_cast<QWidget *>(watched);
+    const bool moved = event->type() == QEvent::MouseMove && swatch != m_pToldSwatch;
+    const bool left = event->type() == QEvent::Leave && swatch == m_pToldSwatch;
+    if (swatch != nullptr && m_pParent != nullptr && (moved || left)) {
+        m_pToldSwatch = moved ? swatch : nullptr;
+        QStatusTipEvent tip(moved ? swatch->toolTip() : QString());
+        QCoreApplication::sendEvent(m_pParent, &tip);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CZUVADlgColor::resizeEvent(QResizeEvent *event)
@@ -266,12 +283,6 @@ bool CZUVADlgColor::event(QEvent *event)
 {
     if (event->type() == CZUVAColorSelectEvent::EventType()) {
         OnColorSelect(static_cast<CZUVAColorSelectEvent *>(event)->Index());
-        return true;
-    }
-    // A status tip stops at the window it starts in; the status bar is the
-    // main window's.
-    if (event->type() == QEvent::StatusTip && m_pParent != nullptr) {
-        QCoreApplication::sendEvent(m_pParent, event);
         return true;
     }
     return QDialog::event(event);

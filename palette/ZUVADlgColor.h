@@ -77,6 +77,7 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -95,6 +96,7 @@ private:
     QLabel *m_pPosition = nullptr;
     QScrollArea *m_pSwatchArea = nullptr;
     bool m_bCreated = false;
+    QPointer<QWidget> m_pToldSwatch;  // the swatch the status bar speaks of
     // What is waiting to be shown.
     static constexpr int kFrameMs = 16;
     mutable std::bitset<256> m_PendingCounts;
