@@ -43,6 +43,7 @@ int Follow(int given, int givenSide, int otherSide)
 CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(const QString &)> tell)
     : QDialog(parent), m_Tell(std::move(tell))
 {
+    m_Worker.setMaxThreadCount(1);
     setWindowTitle(tr("画像から作成"));
 
     m_pPath = new QLineEdit(this);
@@ -112,7 +113,10 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     UpdateOkButton();
 }
 
-CZUVADlgFromPicture::~CZUVADlgFromPicture() = default;
+CZUVADlgFromPicture::~CZUVADlgFromPicture()
+{
+    m_Worker.waitForDone();
+}
 
 void CZUVADlgFromPicture::Browse()
 {
@@ -125,6 +129,8 @@ void CZUVADlgFromPicture::Browse()
 
 bool CZUVADlgFromPicture::OpenPicture(const QString &path)
 {
+    m_Worker.waitForDone();  // the preview is this thread's again
+    m_bBusy = false;
     const std::string error = m_Import.ReadPicture(QFile::encodeName(path).toStdString());
     if (!error.empty()) {
         if (m_Tell)
@@ -132,6 +138,7 @@ bool CZUVADlgFromPicture::OpenPicture(const QString &path)
         return false;
     }
     m_pPath->setText(path);
+    m_bHavePicture = true;
     // The picture as decoded has the shape of the picture as shown.
     m_PictureSize = m_Import.GetPictureSize();
     QSize own;
@@ -172,8 +179,14 @@ void CZUVADlgFromPicture::ScheduleRefresh()
         return;
     m_bRefreshQueued = true;
     QTimer::singleShot(0, this, [this] {
-        if (m_bRefreshQueued)
-            RefreshNow();
+        if (!m_bRefreshQueued)
+            return;
+        m_bRefreshQueued = false;
+        const Request request = CurrentRequest();
+        if (m_bBusy)
+            m_Pending = request;
+        else
+            Start(request);
     });
 }
 
@@ -182,45 +195,85 @@ std::string CZUVADlgFromPicture::BrandName() const
     return m_pBrand->currentData().toString().toStdString();
 }
 
+CZUVADlgFromPicture::Request CZUVADlgFromPicture::CurrentRequest() const
+{
+    Request request;
+    if (const ZUVABrand *brand = ZUVAFindBrand(BrandName())) {
+        request.palette = brand->beads;
+        ZUVABeadChoice choice;
+        choice.materials = m_pMaterials->Materials();
+        if (!ZUVAChooseBeads(request.palette, choice).empty())
+            request.palette.clear();
+    }
+    request.size = QSize(m_pWidth->value(), m_pHeight->value());
+    request.maxColors = m_pMaxColors->value();
+    request.dither = m_pDither->isChecked() ? ZUVADither::FloydSteinberg : ZUVADither::None;
+    return request;
+}
+
+std::vector<int> CZUVADlgFromPicture::Work(const Request &request)
+{
+    m_Import.SetPalette(request.palette);
+    m_Import.SetSize(request.size);
+    m_Import.SetMaxColors(request.maxColors);
+    m_Import.SetDither(request.dither);
+    return m_Import.Pins();
+}
+
+void CZUVADlgFromPicture::Start(const Request &request)
+{
+    m_bBusy = true;
+    m_Worker.start([this, request] {
+        std::vector<int> pins = Work(request);
+        QMetaObject::invokeMethod(
+            this,
+            [this, request, pins = std::move(pins)] {
+                m_bBusy = false;
+                Show(request, pins);
+                if (m_Pending) {
+                    const Request next = *m_Pending;
+                    m_Pending.reset();
+                    Start(next);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void CZUVADlgFromPicture::RefreshNow()
 {
     m_bRefreshQueued = false;
-    ZUVABeadPalette beads;
-    if (const ZUVABrand *brand = ZUVAFindBrand(BrandName())) {
-        beads = brand->beads;
-        ZUVABeadChoice choice;
-        choice.materials = m_pMaterials->Materials();
-        if (!ZUVAChooseBeads(beads, choice).empty())
-            beads.clear();
-    }
-    m_Import.SetPalette(beads);
-    m_Import.SetSize(QSize(m_pWidth->value(), m_pHeight->value()));
-    m_Import.SetMaxColors(m_pMaxColors->value());
-    m_Import.SetDither(m_pDither->isChecked() ? ZUVADither::FloydSteinberg : ZUVADither::None);
-    const std::vector<int> &pins = m_Import.Pins();
+    m_Pending.reset();
+    m_Worker.waitForDone();
+    m_bBusy = false;
+    const Request request = CurrentRequest();
+    Show(request, Work(request));
+}
+
+void CZUVADlgFromPicture::Show(const Request &request, const std::vector<int> &pins)
+{
+    m_bHaveBeads = !request.palette.empty();
     if (pins.empty()) {
         m_pPreview->Clear();
-        m_pSummary->setText(m_Import.GetPicture().isNull() ? tr("画像を選んでください。")
-                                                           : tr("選んだ素材のビーズがありません。"));
+        m_pSummary->setText(!m_bHavePicture ? tr("画像を選んでください。") : tr("選んだ素材のビーズがありません。"));
     } else {
-        m_pPreview->SetDesign(pins, m_pWidth->value(), m_pHeight->value(), m_Import.GetPalette());
+        m_pPreview->SetDesign(pins, request.size.width(), request.size.height(), request.palette);
         std::set<int> used(pins.begin(), pins.end());
         used.erase(-1);
         m_pSummary->setText(
-            tr("%1 x %2 ピン、%3 色").arg(m_pWidth->value()).arg(m_pHeight->value()).arg(int(used.size())));
+            tr("%1 x %2 ピン、%3 色").arg(request.size.width()).arg(request.size.height()).arg(int(used.size())));
     }
     UpdateOkButton();
 }
 
 void CZUVADlgFromPicture::UpdateOkButton()
 {
-    m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(!m_Import.GetPicture().isNull() &&
-                                                        !m_Import.GetPalette().empty());
+    m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(m_bHavePicture && m_bHaveBeads);
 }
 
 std::string CZUVADlgFromPicture::DesignContent()
 {
-    RefreshNow();
+    RefreshNow();  // the options as they are now, whatever the worker was at
     const std::vector<int> &pins = m_Import.Pins();
     if (pins.empty())
         return {};

@@ -3,11 +3,16 @@
 // picture's shape unless unlinked), a bead brand, its materials, the most
 // colors and dithering, with the design shown as beads as the options
 // change. The picture is decoded once; each change redoes only what it
-// touches (CZUVAImportPreview).
+// touches (CZUVAImportPreview), on a worker thread, so the dialog keeps
+// answering while a large design is worked out; changes made meanwhile are
+// worked out together, as the last of them left the options.
 #include <QDialog>
 #include <QSize>
+#include <QThreadPool>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "import/ZUVAImportPreview.h"
 
@@ -50,6 +55,19 @@ public:
     std::string DesignContent();
 
 private:
+    // The options as the controls show them.
+    struct Request {
+        ZUVABeadPalette palette;
+        QSize size;
+        int maxColors = 0;
+        ZUVADither dither = ZUVADither::None;
+    };
+    Request CurrentRequest() const;
+    // Hands the options to the preview and works out its pins (on whichever
+    // thread owns the preview at the time).
+    std::vector<int> Work(const Request &request);
+    void Start(const Request &request);
+    void Show(const Request &request, const std::vector<int> &pins);
     void Browse();
     void OnWidthChanged(int width);
     void OnHeightChanged(int height);
@@ -57,7 +75,12 @@ private:
     void UpdateOkButton();
 
     std::function<void(const QString &)> m_Tell;
-    CZUVAImportPreview m_Import;
+    CZUVAImportPreview m_Import;  // the worker's while m_bBusy
+    QThreadPool m_Worker;
+    bool m_bBusy = false;
+    std::optional<Request> m_Pending;  // asked for while the worker was busy
+    bool m_bHavePicture = false;
+    bool m_bHaveBeads = false;
     QSize m_PictureSize;  // as shown
     bool m_bRefreshQueued = false;
     bool m_bLinking = false;  // one size box is following the other

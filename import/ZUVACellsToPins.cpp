@@ -45,12 +45,13 @@ std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUV
     const auto choose = [&](int count) {
         if (kept != nullptr && kept->limit == count)
             return kept->indices;
-        std::vector<int> chosen = ZUVAChooseColors(source.cellLabs, source.colorLabs, count);
-        if (kept != nullptr) {
-            kept->limit = count;
-            kept->indices = chosen;
-        }
-        return chosen;
+        if (kept == nullptr)
+            return ZUVAChooseColors(source.cellLabs, source.colorLabs, count);
+        if (!kept->chooser)
+            kept->chooser = std::make_shared<CZUVAColorChooser>(source.cellLabs, source.colorLabs);
+        kept->limit = count;
+        kept->indices = kept->chooser->Choose(count);
+        return kept->indices;
     };
 
     const std::size_t paletteSize = source.colors.size();

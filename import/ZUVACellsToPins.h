@@ -2,9 +2,11 @@
 // From the colors of a design's cells to the palette color of every cell:
 // the part of a picture import after the cells are averaged, with the
 // inputs that stay the same while other options change handed in ready.
+#include <memory>
 #include <vector>
 
 #include "import/ZUVACellAverage.h"
+#include "import/ZUVAColorChoice.h"
 #include "import/ZUVAColorMatch.h"
 #include "import/ZUVAImportLimits.h"
 
@@ -16,11 +18,13 @@ struct ZUVAPinSource {
     const std::vector<ZUVALab> &cellLabs;      // the cells that get a pin, in CIELAB, in cell order
 };
 
-// The colors chosen for a limit, kept for the next call with the same cells
-// and palette (a change of dithering alone chooses nothing anew).
+// What choosing colors found, kept for the next call with the same cells
+// and palette: a change of dithering alone chooses nothing anew, a change of
+// the limit reuses the cells' differences to the palette.
 struct ZUVAChosenColors {
     int limit = -1;  // -1: nothing kept
     std::vector<int> indices;
+    std::shared_ptr<CZUVAColorChooser> chooser;
 };
 
 // The palette index of every cell, row by row, -1 for an empty cell; at

@@ -85,11 +85,11 @@ public:
         for (std::size_t p = 0; p < pools.size(); ++p)
             for (std::size_t c = 0; c < m_nColors; ++c)
                 m_Differences[p * m_nColors + c] = float(ZUVADeltaE2000(pools[p].lab, palette[c]));
-        m_Nearest.assign(pools.size(), {-1, kFar, kFar});
     }
 
     std::vector<int> Run(int count)
     {
+        m_Nearest.assign(m_Pools.size(), {-1, kFar, kFar});
         m_bChosen.assign(m_nColors, false);
         for (int k = 0; k < count; ++k)
             Add(BestToAdd());
@@ -212,22 +212,44 @@ private:
 
 }  // namespace
 
+struct CZUVAColorChooser::Prepared {
+    std::set<int> used;  // every cell's nearest color
+    std::vector<Pool> pools;
+    std::unique_ptr<Search> search;
+};
+
+CZUVAColorChooser::CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette)
+    : m_Cells(cells), m_Palette(palette)
+{
+}
+
+CZUVAColorChooser::~CZUVAColorChooser() = default;
+
+std::vector<int> CZUVAColorChooser::Choose(int maxColors)
+{
+    if (m_Cells.empty() || m_Palette.empty() || maxColors <= 0)
+        return {};
+    if (!m_pPrepared) {
+        m_pPrepared = std::make_unique<Prepared>();
+        const std::vector<Pool> distinct = Distinct(m_Cells);
+        const CZUVANearestColor nearest(m_Palette);
+        for (const Pool &c : distinct)
+            m_pPrepared->used.insert(nearest.Nearest(c.lab));
+        m_pPrepared->pools = distinct;
+        for (double edge = 1.0; m_pPrepared->pools.size() * m_Palette.size() > kMatrixBudget; edge *= 1.5)
+            m_pPrepared->pools = PoolByCube(distinct, edge);
+    }
+    const std::set<int> &used = m_pPrepared->used;
+    if (used.size() <= std::size_t(maxColors))
+        return {used.begin(), used.end()};
+    // The differences are worked out only once some limit needs them.
+    if (!m_pPrepared->search)
+        m_pPrepared->search = std::make_unique<Search>(m_pPrepared->pools, m_Palette);
+    return m_pPrepared->search->Run(maxColors);
+}
+
 std::vector<int> ZUVAChooseColors(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
                                   int maxColors)
 {
-    if (cells.empty() || palette.empty() || maxColors <= 0)
-        return {};
-    const std::vector<Pool> distinct = Distinct(cells);
-
-    const CZUVANearestColor nearest(palette);
-    std::set<int> used;
-    for (const Pool &c : distinct)
-        used.insert(nearest.Nearest(c.lab));
-    if (used.size() <= std::size_t(maxColors))
-        return {used.begin(), used.end()};
-
-    std::vector<Pool> pools = distinct;
-    for (double edge = 1.0; pools.size() * palette.size() > kMatrixBudget; edge *= 1.5)
-        pools = PoolByCube(distinct, edge);
-    return Search(pools, palette).Run(maxColors);
+    return CZUVAColorChooser(cells, palette).Choose(maxColors);
 }
