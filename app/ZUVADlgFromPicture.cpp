@@ -81,8 +81,13 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     m_pDither = new QCheckBox(tr("ディザリング(&D)"), this);
 
     auto *form = new QFormLayout;
-    form->addRow(tr("画像(&P):"), pathRow);
-    form->addRow(tr("ピン数 (横 x 縦)(&S):"), sizeRow);
+    // Labels of a row of controls take the first of them to their key.
+    auto *pathLabel = new QLabel(tr("画像(&P):"), this);
+    pathLabel->setBuddy(browse);
+    auto *sizeLabel = new QLabel(tr("ピン数 (横 x 縦)(&S):"), this);
+    sizeLabel->setBuddy(m_pWidth);
+    form->addRow(pathLabel, pathRow);
+    form->addRow(sizeLabel, sizeRow);
     form->addRow(tr("ブランド(&R):"), m_pBrand);
     form->addRow(tr("素材:"), m_pMaterials);
     form->addRow(tr("最大色数(&C):"), m_pMaxColors);
