@@ -58,6 +58,8 @@ void CMainFrame::OnMatchBrand()
     // Known before the palette window is made anew for the new colors.
     m_strDesignBrand = dialog.BrandName();
     m_pDocument->ReplacePalette(matched, mapping.indexMap);
+    // Colors that were already the brand's change nothing, yet are now named by it.
+    DescribePaletteSwatches();
 }
 
 void CMainFrame::DescribePaletteSwatches()
