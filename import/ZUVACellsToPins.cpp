@@ -48,7 +48,7 @@ std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUV
         if (kept == nullptr)
             return ZUVAChooseColors(source.cellLabs, source.colorLabs, count);
         if (!kept->chooser)
-            kept->chooser = std::make_shared<CZUVAColorChooser>(source.cellLabs, source.colorLabs);
+            kept->chooser = std::make_shared<CZUVAColorChooser>(source.cellLabs, source.colorLabs, kept->threads);
         kept->limit = count;
         kept->indices = kept->chooser->Choose(count);
         return kept->indices;

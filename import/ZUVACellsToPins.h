@@ -25,6 +25,7 @@ struct ZUVAChosenColors {
     int limit = -1;  // -1: nothing kept
     std::vector<int> indices;
     std::shared_ptr<CZUVAColorChooser> chooser;
+    int threads = 1;  // that work out the differences
 };
 
 // The palette index of every cell, row by row, -1 for an empty cell; at

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -79,12 +80,23 @@ std::vector<Pool> PoolByCube(const std::vector<Pool> &colors, double edge)
 // nearest chosen color kept up to date.
 class Search {
 public:
-    Search(const std::vector<Pool> &pools, const std::vector<ZUVALab> &palette)
+    Search(const std::vector<Pool> &pools, const std::vector<ZUVALab> &palette, int threads)
         : m_Pools(pools), m_nColors(palette.size()), m_Differences(pools.size() * palette.size())
     {
-        for (std::size_t p = 0; p < pools.size(); ++p)
-            for (std::size_t c = 0; c < m_nColors; ++c)
-                m_Differences[p * m_nColors + c] = float(ZUVADeltaE2000(pools[p].lab, palette[c]));
+        // Each difference stands alone: threads share the pools, each its own
+        // rows, and the table is the same however many there are.
+        const auto rows = [&](std::size_t from, std::size_t to) {
+            for (std::size_t p = from; p < to; ++p)
+                for (std::size_t c = 0; c < m_nColors; ++c)
+                    m_Differences[p * m_nColors + c] = float(ZUVADeltaE2000(pools[p].lab, palette[c]));
+        };
+        const std::size_t n = std::size_t(std::max(1, threads)), share = (pools.size() + n - 1) / n;
+        std::vector<std::thread> helpers;
+        for (std::size_t t = 1; t < n && t * share < pools.size(); ++t)
+            helpers.emplace_back(rows, t * share, std::min(pools.size(), (t + 1) * share));
+        rows(0, std::min(pools.size(), share));
+        for (std::thread &helper : helpers)
+            helper.join();
     }
 
     std::vector<int> Run(int count)
@@ -218,8 +230,9 @@ struct CZUVAColorChooser::Prepared {
     std::unique_ptr<Search> search;
 };
 
-CZUVAColorChooser::CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette)
-    : m_Cells(cells), m_Palette(palette)
+CZUVAColorChooser::CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
+                                     int threads)
+    : m_Cells(cells), m_Palette(palette), m_nThreads(threads)
 {
 }
 
@@ -244,7 +257,7 @@ std::vector<int> CZUVAColorChooser::Choose(int maxColors)
         return {used.begin(), used.end()};
     // The differences are worked out only once some limit needs them.
     if (!m_pPrepared->search)
-        m_pPrepared->search = std::make_unique<Search>(m_pPrepared->pools, m_Palette);
+        m_pPrepared->search = std::make_unique<Search>(m_pPrepared->pools, m_Palette, m_nThreads);
     return m_pPrepared->search->Run(maxColors);
 }
 

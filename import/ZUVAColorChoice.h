@@ -21,7 +21,8 @@ std::vector<int> ZUVAChooseColors(const std::vector<ZUVALab> &cells, const std::
 // every palette color) is worked out once, at the first Choose.
 class CZUVAColorChooser {
 public:
-    CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette);
+    // threads: how many may work out the differences (the answer is the same).
+    CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette, int threads = 1);
     ~CZUVAColorChooser();
     CZUVAColorChooser(const CZUVAColorChooser &) = delete;
     CZUVAColorChooser &operator=(const CZUVAColorChooser &) = delete;
@@ -33,5 +34,6 @@ private:
     struct Prepared;
     const std::vector<ZUVALab> &m_Cells;
     const std::vector<ZUVALab> &m_Palette;
+    int m_nThreads = 1;
     std::unique_ptr<Prepared> m_pPrepared;
 };

@@ -1,5 +1,8 @@
 #include "import/ZUVAImportPreview.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAPictureReader.h"
 #include "import/ZUVAPinMapping.h"
@@ -95,6 +98,8 @@ const std::vector<int> &CZUVAImportPreview::Pins()
         m_Cells = ZUVAAverageCells(m_Picture, m_Size.width(), m_Size.height());
     if (!m_CellLabs)
         m_CellLabs = ZUVASolidCellLabs(m_Converter, *m_Cells);
+    // A preview is waited for: every core works out the differences.
+    m_Chosen.threads = int(std::max(1u, std::thread::hardware_concurrency()));
     m_Pins = ZUVACellsToPins({m_Converter, *m_Cells, m_Colors, m_ColorLabs, *m_CellLabs}, m_nMaxColors, m_Dither,
                              &m_Chosen);
     return *m_Pins;
