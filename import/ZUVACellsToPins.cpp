@@ -42,13 +42,24 @@ std::vector<ZUVALab> ZUVASolidCellLabs(const CZUVALabConverter &converter, const
 std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUVADither dither,
                                  ZUVAChosenColors *kept)
 {
+    std::vector<ZUVALab> ownCellLabs;
+    const auto cellLabs = [&]() -> const std::vector<ZUVALab> & {
+        if (source.cellLabs != nullptr)
+            return *source.cellLabs;
+        if (ownCellLabs.empty())
+            ownCellLabs = ZUVASolidCellLabs(source.converter, source.cells);
+        return ownCellLabs;
+    };
     const auto choose = [&](int count) {
         if (kept != nullptr && kept->limit == count)
             return kept->indices;
         if (kept == nullptr)
-            return ZUVAChooseColors(source.cellLabs, source.colorLabs, count);
+            return ZUVAChooseColors(cellLabs(), source.colorLabs, count);
+        // The chooser keeps the cells' values by reference: they must outlive it.
+        if (source.cellLabs == nullptr)
+            return ZUVAChooseColors(cellLabs(), source.colorLabs, count);
         if (!kept->chooser)
-            kept->chooser = std::make_shared<CZUVAColorChooser>(source.cellLabs, source.colorLabs, kept->threads);
+            kept->chooser = std::make_shared<CZUVAColorChooser>(*source.cellLabs, source.colorLabs, kept->threads);
         kept->limit = count;
         kept->indices = kept->chooser->Choose(count);
         return kept->indices;

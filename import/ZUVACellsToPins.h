@@ -15,7 +15,9 @@ struct ZUVAPinSource {
     const ZUVACellGrid &cells;
     const std::vector<ZUVALinearRgb> &colors;  // the palette in linear light
     const std::vector<ZUVALab> &colorLabs;     // the same in CIELAB
-    const std::vector<ZUVALab> &cellLabs;      // the cells that get a pin, in CIELAB, in cell order
+    // The cells that get a pin, in CIELAB, in cell order; null: worked out
+    // here when a color limit needs them.
+    const std::vector<ZUVALab> *cellLabs;
 };
 
 // What choosing colors found, kept for the next call with the same cells

@@ -13,6 +13,6 @@ std::vector<int> ZUVAPictureToPins(const QImage &picture, int width, int height,
     for (const ZUVABead &bead : palette)
         colors.push_back(ZUVALinearOf(bead.r, bead.g, bead.b));
     const std::vector<ZUVALab> colorLabs = ZUVALabsOf(converter, colors);
-    const std::vector<ZUVALab> cellLabs = ZUVASolidCellLabs(converter, cells);
-    return ZUVACellsToPins({converter, cells, colors, colorLabs, cellLabs}, maxColors, dither);
+    // The cells' CIELAB values are worked out only if a color limit needs them.
+    return ZUVACellsToPins({converter, cells, colors, colorLabs, nullptr}, maxColors, dither);
 }
