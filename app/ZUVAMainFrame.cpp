@@ -35,6 +35,12 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     PreCreateWindow();
 
     m_pDocument = new CZUVADocument(this);
+    // Before the view hears of it: a design from elsewhere has its brand
+    // (or none) by the time its palette window is made.
+    connect(m_pDocument, &CZUVADocument::DesignReplaced, this, [this] {
+        m_strDesignBrand = m_strNextBrand;
+        m_strNextBrand.clear();
+    });
     m_pView = new CZUVAView(m_pDocument, this);
     m_pView->setObjectName(QStringLiteral("DesignView"));
     setCentralWidget(m_pView);
@@ -42,6 +48,7 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
         m_pOwnPrompts = std::make_unique<CZUVAQtPrompts>(this);
         prompts = m_pOwnPrompts.get();
     }
+    m_pPrompts = prompts;
     m_pDocument->Data().SetPrompts(prompts);
     m_pDocument->Data().SetSettingsPath(m_strSettingsPath);
     connect(m_pDocument, &CZUVADocument::StateChanged, this, [this] { setWindowTitle(m_pDocument->Title()); });

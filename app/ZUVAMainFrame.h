@@ -69,6 +69,8 @@ private:
     // (ZUVAMainFramePattern.cpp).
     void OnMakeFromPicture();
     void OnMatchBrand();
+    // Each swatch says which bead it is when the palette is a brand's.
+    void DescribePaletteSwatches();
     void OnPrintPattern();
     void OnExportPattern();
     // A new palette window (its right edge on this window's left edge, tops
@@ -87,4 +89,9 @@ private:
     // The outer size read from the settings file, applied once the window
     // manager has told the size of the frame around the window.
     QSize m_RequestedOuterSize;
+    CZUVAUserPrompts *m_pPrompts = nullptr;
+    // The brand last chosen for this design (made from a picture, matched),
+    // and the one the design about to come was made in.
+    std::string m_strDesignBrand;
+    std::string m_strNextBrand;
 };

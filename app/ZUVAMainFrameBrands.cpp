@@ -1,11 +1,77 @@
 // The Beads menu's brand commands: a new design from a picture in a bead
 // brand's colors, and the design's colors matched to a brand.
+#include <QCoreApplication>
+
+#include "app/ZUVABrandPalettes.h"
+#include "app/ZUVADlgFromPicture.h"
+#include "app/ZUVADlgMatchBrand.h"
 #include "app/ZUVAMainFrame.h"
+#include "design/ZUVAUserPrompts.h"
+#include "document/ZUVADocument.h"
+#include "import/ZUVABrandMatch.h"
+
+namespace {
+
+// The design's colors from entry 1 on.
+std::vector<COLORREF> PaletteColors(const CZUVAData &data)
+{
+    std::vector<COLORREF> colors;
+    for (int i = 1; i < data.GetColorCount(); ++i)
+        colors.push_back(data.GetColor(std::uint8_t(i)));
+    return colors;
+}
+
+}  // namespace
 
 void CMainFrame::OnMakeFromPicture()
 {
+    CZUVADlgFromPicture dialog(this, [this](const QString &message) {
+        if (m_pPrompts != nullptr)
+            m_pPrompts->ShowError(message.toStdString());
+    });
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string content = dialog.DesignContent();
+    if (content.empty())
+        return;
+    // As New: the question about unsaved changes, then the design.
+    m_strNextBrand = dialog.BrandName();
+    m_pDocument->NewDesignFrom(content);
+    m_strNextBrand.clear();
 }
 
 void CMainFrame::OnMatchBrand()
 {
+    const std::vector<COLORREF> colors = PaletteColors(m_pDocument->Data());
+    if (colors.empty())
+        return;
+    CZUVADlgMatchBrand dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const ZUVABeadPalette beads = dialog.Beads();
+    if (beads.empty())
+        return;
+    const ZUVABrandMapping mapping = ZUVAMatchToBrand(colors, beads);
+    std::vector<COLORREF> matched;
+    for (const int bead : mapping.beads)
+        matched.push_back(ZUVARgb(beads[std::size_t(bead)].r, beads[std::size_t(bead)].g, beads[std::size_t(bead)].b));
+    // Known before the palette window is made anew for the new colors.
+    m_strDesignBrand = dialog.BrandName();
+    m_pDocument->ReplacePalette(matched, mapping.indexMap);
+    // Colors that were already the brand's change nothing, yet are now named by it.
+    DescribePaletteSwatches();
+}
+
+void CMainFrame::DescribePaletteSwatches()
+{
+    if (m_pPaletteWindow == nullptr)
+        return;
+    std::vector<const ZUVABead *> beads;
+    const ZUVABrand *brand = ZUVARecognizeBrand(PaletteColors(m_pDocument->Data()), m_strDesignBrand, beads);
+    if (brand == nullptr)
+        return;  // every swatch keeps its color's "#rrggbb"
+    std::vector<QString> texts(beads.size() + 1);
+    for (std::size_t i = 0; i < beads.size(); ++i)
+        texts[i + 1] = ZUVADescribeBead(*brand, *beads[i]);
+    m_pPaletteWindow->DescribeSwatches(texts);
 }

@@ -17,6 +17,7 @@ void CMainFrame::RecreatePaletteWindow()
     auto *palette = new CZUVADlgColor(this, m_pDocument);
     m_pPaletteWindow = palette;
     palette->Create();
+    DescribePaletteSwatches();
     connect(m_pView, &CZUVAView::CellHovered, palette, &CZUVADlgColor::QueuePosition);
     // Shown first: the size of the frame around it is known only then.
     palette->show();

@@ -11,6 +11,7 @@
 #include "commands/ZUVAAppTitle.h"
 #include "document/ZUVADocument.h"
 #include "design/ZUVAData.h"
+#include "import/ZUVAPaletteFolders.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool AskPatternOptions(QWidget *parent, const CZUVAData &data, ZUVAPatternOption
     if (dialog.exec() != QDialog::Accepted)
         return false;
     QString error;
-    if (!dialog.Options(data, ZUVAPatternPaletteFolders(), options, &error)) {
+    if (!dialog.Options(data, ZUVABundledPaletteFolders(), options, &error)) {
         QMessageBox::warning(parent, QString::fromUtf8(kZUVAAppTitle), error);
         return false;
     }

@@ -96,9 +96,3 @@ bool CZUVAPatternDialog::Options(const CZUVAData &data, const std::vector<std::s
             options.paletteTitle = QString::fromUtf8(bundled.title);
     return true;
 }
-
-std::vector<std::string> ZUVAPatternPaletteFolders()
-{
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/zuva/palettes").toStdString(),
-            ZUVA_PALETTE_DIR};
-}

@@ -40,7 +40,3 @@ private:
     QCheckBox *m_pMirror = nullptr;
     QCheckBox *m_pBw = nullptr;
 };
-
-// Where the bundled palettes are: beside the program as installed, then
-// where the build installs them.
-std::vector<std::string> ZUVAPatternPaletteFolders();

@@ -30,9 +30,10 @@ struct ZUVAChange {
     int bottom = INT_MIN;
     std::bitset<256> counts;  // the indices whose pin count changed
     bool currentColor = false;
+    bool palette = false;  // palette colors or their number changed
 
     bool HasCells() const { return !cells.empty(); }
-    bool IsEmpty() const { return cells.empty() && counts.none() && !currentColor; }
+    bool IsEmpty() const { return cells.empty() && counts.none() && !currentColor && !palette; }
 
     void AddCell(int x, int y, std::uint8_t before, std::uint8_t after)
     {

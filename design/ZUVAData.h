@@ -81,6 +81,12 @@ public:
     ZUVAChange PaintCell(int x, int y, std::uint8_t index);
     // A new current color, as a pick makes it (a different one only).
     ZUVAChange PickColor(std::uint8_t index);
+    // A new palette, as matching the colors to a bead brand makes it: entry
+    // i from 1 takes colors[i - 1] and the palette holds colors.size() + 1
+    // entries; every cell and the current color move from index i to
+    // indexMap[i] (indexMap covers the old palette; indices beyond it stay).
+    // One step: the cells, the current color, the colors and their number.
+    ZUVAChange ReplacePalette(const std::vector<COLORREF> &colors, const std::vector<std::uint8_t> &indexMap);
     // Take back or bring back one step, whole; they record nothing and leave
     // the modified flag alone.
     ZUVAChange Undo();
@@ -128,6 +134,9 @@ public:
 private:
     void WriteSettingsOnExit();
     void ApplyRecord(const HistoryRecord &record, bool undo, ZUVAChange &change);
+    // Pushes the records of one step: a lone record as it is, several
+    // between HR_GROUP brackets.
+    void PushStep(const std::vector<HistoryRecord> &records);
     // One undo (or redo) step: one record, or a group of them whole.
     ZUVAChange TakeStep(bool undo);
     bool InBoard(int x, int y) const { return x >= 0 && y >= 0 && x < m_nPinsAcross && y < m_nPinsDown; }

@@ -2,6 +2,8 @@
 // and taking them back and bringing them back whole.
 #include "design/ZUVAData.h"
 
+#include <algorithm>
+
 ZUVAChange CZUVAData::PaintCell(int x, int y, std::uint8_t index)
 {
     ZUVAChange change;
@@ -51,16 +53,7 @@ ZUVAChange CZUVAData::ApplyEdit(const std::vector<ZUVACellChange> &cells, int cu
     }
     if (records.empty())
         return change;
-    if (records.size() == 1) {
-        PushHistory(records.front());
-    } else {
-        HistoryRecord bracket;
-        bracket.kind = HR_GROUP;
-        bracket.x = std::int32_t(records.size());
-        PushHistory(bracket);
-        m_Undo.insert(m_Undo.end(), records.begin(), records.end());
-        m_Undo.push_back(bracket);
-    }
+    PushStep(records);
     if (change.HasCells())
         SetModified(1);
     return change;
@@ -79,6 +72,12 @@ void CZUVAData::ApplyRecord(const HistoryRecord &record, bool undo, ZUVAChange &
     } else if (record.kind == HR_CURCOLOR) {
         SetCurrentColor(value, 0);
         change.currentColor = true;
+    } else if (record.kind == HR_PALCOLOR) {
+        m_crColors[record.before] = COLORREF(undo ? record.x : record.y) & 0xFFFFFF;
+        change.palette = true;
+    } else if (record.kind == HR_PALCOUNT) {
+        m_nColorCount = std::min<std::uint8_t>(value, kMaxPaletteCount);
+        change.palette = true;
     }
 }
 

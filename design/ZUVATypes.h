@@ -21,6 +21,12 @@ constexpr std::int32_t HR_CURCOLOR = 1;  // the current color changed
 // the number of records between the two in x, so the whole edit is undone
 // and redone as one step from either stack.
 constexpr std::int32_t HR_GROUP = 2;
+// A palette entry changed color: before is its index, x its color before and
+// y its color after (both 0x00BBGGRR). Only inside a group.
+constexpr std::int32_t HR_PALCOLOR = 3;
+// The number of palette entries changed: before and after are the counts.
+// Only inside a group.
+constexpr std::int32_t HR_PALCOUNT = 4;
 
 // One undoable edit; a plain value copied in and out of the history stacks.
 struct HistoryRecord {
@@ -29,4 +35,5 @@ struct HistoryRecord {
     std::uint8_t after = 0;   // the same after the edit
     std::int32_t x = 0;       // cell column for HR_PIN, records in the group for HR_GROUP, 0 otherwise
     std::int32_t y = 0;       // cell row for HR_PIN, 0 otherwise
+    // (HR_PALCOLOR and HR_PALCOUNT use the fields as described beside them.)
 };

@@ -23,6 +23,8 @@ void CZUVADocument::Announce(const ZUVAChange &change)
         emit CountsChanged(change.counts);
     if (change.currentColor)
         emit CurrentColorChanged();
+    if (change.palette)
+        emit PaletteChanged();
     AnnounceState();
 }
 
@@ -55,6 +57,11 @@ void CZUVADocument::ApplyEdit(const std::vector<ZUVACellChange> &cells)
     Announce(m_pData->ApplyEdit(cells));
 }
 
+void CZUVADocument::ReplacePalette(const std::vector<COLORREF> &colors, const std::vector<std::uint8_t> &indexMap)
+{
+    Announce(m_pData->ReplacePalette(colors, indexMap));
+}
+
 void CZUVADocument::Undo()
 {
     Announce(m_pData->Undo());
@@ -74,6 +81,15 @@ void CZUVADocument::StartDesign()
 int CZUVADocument::NewDesign()
 {
     return AfterDesignCommand(m_pData->NewDesign(1));
+}
+
+int CZUVADocument::NewDesignFrom(const std::string &content)
+{
+    if (m_pData->ConfirmDiscard() == 0)
+        return AfterDesignCommand(0);
+    // Taken in as a kept design is: no file yet, and not saved.
+    m_pData->RestoreDesign(content, std::string());
+    return AfterDesignCommand(1);
 }
 
 int CZUVADocument::OpenDesign()

@@ -28,6 +28,8 @@ public:
     void PaintCell(int x, int y, std::uint8_t index);
     void PickColor(std::uint8_t index);
     void ApplyEdit(const std::vector<ZUVACellChange> &cells);
+    // A new palette with the cells moved to it (CZUVAData::ReplacePalette).
+    void ReplacePalette(const std::vector<COLORREF> &colors, const std::vector<std::uint8_t> &indexMap);
     void Undo();
     void Redo();
 
@@ -35,6 +37,10 @@ public:
     // The first design of a run, sized from the settings file.
     void StartDesign();
     int NewDesign();
+    // A design made elsewhere (a design file's content) becomes the open one
+    // as New makes one: the question about unsaved changes first, then the
+    // design without a file, modified. 0 when the person kept the old one.
+    int NewDesignFrom(const std::string &content);
     int OpenDesign();
     int OpenDesignFile(const std::string &path);
     int SaveDesign();
@@ -62,6 +68,8 @@ signals:
     void DesignReplaced();
     // Every cell and count may have changed, the palette has not (Change Edit Size).
     void BoardReshaped();
+    // The palette's colors or their number changed (cells may have too).
+    void PaletteChanged();
     void ZoomChanged();
     // The title, the modified flag or what can be undone and redone changed.
     void StateChanged();

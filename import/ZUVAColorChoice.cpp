@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -79,17 +80,28 @@ std::vector<Pool> PoolByCube(const std::vector<Pool> &colors, double edge)
 // nearest chosen color kept up to date.
 class Search {
 public:
-    Search(const std::vector<Pool> &pools, const std::vector<ZUVALab> &palette)
+    Search(const std::vector<Pool> &pools, const std::vector<ZUVALab> &palette, int threads)
         : m_Pools(pools), m_nColors(palette.size()), m_Differences(pools.size() * palette.size())
     {
-        for (std::size_t p = 0; p < pools.size(); ++p)
-            for (std::size_t c = 0; c < m_nColors; ++c)
-                m_Differences[p * m_nColors + c] = float(ZUVADeltaE2000(pools[p].lab, palette[c]));
-        m_Nearest.assign(pools.size(), {-1, kFar, kFar});
+        // Each difference stands alone: threads share the pools, each its own
+        // rows, and the table is the same however many there are.
+        const auto rows = [&](std::size_t from, std::size_t to) {
+            for (std::size_t p = from; p < to; ++p)
+                for (std::size_t c = 0; c < m_nColors; ++c)
+                    m_Differences[p * m_nColors + c] = float(ZUVADeltaE2000(pools[p].lab, palette[c]));
+        };
+        const std::size_t n = std::size_t(std::max(1, threads)), share = (pools.size() + n - 1) / n;
+        std::vector<std::thread> helpers;
+        for (std::size_t t = 1; t < n && t * share < pools.size(); ++t)
+            helpers.emplace_back(rows, t * share, std::min(pools.size(), (t + 1) * share));
+        rows(0, std::min(pools.size(), share));
+        for (std::thread &helper : helpers)
+            helper.join();
     }
 
     std::vector<int> Run(int count)
     {
+        m_Nearest.assign(m_Pools.size(), {-1, kFar, kFar});
         m_bChosen.assign(m_nColors, false);
         for (int k = 0; k < count; ++k)
             Add(BestToAdd());
@@ -212,22 +224,45 @@ private:
 
 }  // namespace
 
+struct CZUVAColorChooser::Prepared {
+    std::set<int> used;  // every cell's nearest color
+    std::vector<Pool> pools;
+    std::unique_ptr<Search> search;
+};
+
+CZUVAColorChooser::CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
+                                     int threads)
+    : m_Cells(cells), m_Palette(palette), m_nThreads(threads)
+{
+}
+
+CZUVAColorChooser::~CZUVAColorChooser() = default;
+
+std::vector<int> CZUVAColorChooser::Choose(int maxColors)
+{
+    if (m_Cells.empty() || m_Palette.empty() || maxColors <= 0)
+        return {};
+    if (!m_pPrepared) {
+        m_pPrepared = std::make_unique<Prepared>();
+        const std::vector<Pool> distinct = Distinct(m_Cells);
+        const CZUVANearestColor nearest(m_Palette);
+        for (const Pool &c : distinct)
+            m_pPrepared->used.insert(nearest.Nearest(c.lab));
+        m_pPrepared->pools = distinct;
+        for (double edge = 1.0; m_pPrepared->pools.size() * m_Palette.size() > kMatrixBudget; edge *= 1.5)
+            m_pPrepared->pools = PoolByCube(distinct, edge);
+    }
+    const std::set<int> &used = m_pPrepared->used;
+    if (used.size() <= std::size_t(maxColors))
+        return {used.begin(), used.end()};
+    // The differences are worked out only once some limit needs them.
+    if (!m_pPrepared->search)
+        m_pPrepared->search = std::make_unique<Search>(m_pPrepared->pools, m_Palette, m_nThreads);
+    return m_pPrepared->search->Run(maxColors);
+}
+
 std::vector<int> ZUVAChooseColors(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
                                   int maxColors)
 {
-    if (cells.empty() || palette.empty() || maxColors <= 0)
-        return {};
-    const std::vector<Pool> distinct = Distinct(cells);
-
-    const CZUVANearestColor nearest(palette);
-    std::set<int> used;
-    for (const Pool &c : distinct)
-        used.insert(nearest.Nearest(c.lab));
-    if (used.size() <= std::size_t(maxColors))
-        return {used.begin(), used.end()};
-
-    std::vector<Pool> pools = distinct;
-    for (double edge = 1.0; pools.size() * palette.size() > kMatrixBudget; edge *= 1.5)
-        pools = PoolByCube(distinct, edge);
-    return Search(pools, palette).Run(maxColors);
+    return CZUVAColorChooser(cells, palette).Choose(maxColors);
 }

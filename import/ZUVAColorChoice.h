@@ -2,6 +2,7 @@
 // Choosing which colors of a palette a design may use when it may use only
 // some: the set whose nearest colors differ least from the picture over all
 // its cells, not the colors that are most often nearest.
+#include <memory>
 #include <vector>
 
 #include "import/ZUVAColorMatch.h"
@@ -14,3 +15,25 @@
 // Cells of nearly the same color are pooled for that search.
 std::vector<int> ZUVAChooseColors(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
                                   int maxColors);
+
+// The same choice for one set of cells and palette at several limits: what
+// does not hang on the limit (the pooled cells and their differences to
+// every palette color) is worked out once, at the first Choose.
+class CZUVAColorChooser {
+public:
+    // threads: how many may work out the differences (the answer is the same).
+    CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette, int threads = 1);
+    ~CZUVAColorChooser();
+    CZUVAColorChooser(const CZUVAColorChooser &) = delete;
+    CZUVAColorChooser &operator=(const CZUVAColorChooser &) = delete;
+
+    // ZUVAChooseColors(cells, palette, maxColors).
+    std::vector<int> Choose(int maxColors);
+
+private:
+    struct Prepared;
+    const std::vector<ZUVALab> &m_Cells;
+    const std::vector<ZUVALab> &m_Palette;
+    int m_nThreads = 1;
+    std::unique_ptr<Prepared> m_pPrepared;
+};

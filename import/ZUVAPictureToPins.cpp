@@ -1,35 +1,8 @@
 #include "import/ZUVAPictureToPins.h"
 
-#include <algorithm>
-#include <set>
-
 #include "import/ZUVACellAverage.h"
-#include "import/ZUVAColorChoice.h"
-#include "import/ZUVAImportDesign.h"
+#include "import/ZUVACellsToPins.h"
 #include "import/ZUVAPinMapping.h"
-
-namespace {
-
-// Maps the cells with only the given palette colors; returns palette indices.
-std::vector<int> MapWith(const CZUVALabConverter &converter, const std::vector<ZUVALinearRgb> &colors,
-                         const std::vector<int> &allowed, const ZUVACellGrid &cells, ZUVADither dither)
-{
-    std::vector<ZUVALinearRgb> subset;
-    for (const int i : allowed)
-        subset.push_back(colors[std::size_t(i)]);
-    std::vector<int> pins = CZUVAPinMapper(converter, subset).Map(cells, dither);
-    for (int &p : pins)
-        if (p >= 0)
-            p = allowed[std::size_t(p)];
-    return pins;
-}
-
-std::size_t ColorsUsed(const std::vector<int> &pins)
-{
-    return std::set<int>(pins.begin(), pins.end()).size() - (std::count(pins.begin(), pins.end(), -1) ? 1 : 0);
-}
-
-}  // namespace
 
 std::vector<int> ZUVAPictureToPins(const QImage &picture, int width, int height, const ZUVABeadPalette &palette,
                                    int maxColors, ZUVADither dither)
@@ -39,27 +12,7 @@ std::vector<int> ZUVAPictureToPins(const QImage &picture, int width, int height,
     std::vector<ZUVALinearRgb> colors;
     for (const ZUVABead &bead : palette)
         colors.push_back(ZUVALinearOf(bead.r, bead.g, bead.b));
-
-    auto choose = [&](int count) {
-        std::vector<ZUVALinearRgb> solid;
-        for (std::size_t i = 0; i < cells.color.size(); ++i)
-            if (!cells.empty[i])
-                solid.push_back(cells.color[i]);
-        return ZUVAChooseColors(ZUVALabsOf(converter, solid), ZUVALabsOf(converter, colors), count);
-    };
-
-    std::vector<int> allowed(palette.size());
-    for (std::size_t i = 0; i < allowed.size(); ++i)
-        allowed[i] = int(i);
-    const int limit = maxColors > 0 ? std::min(maxColors, kZUVADesignMaxColors) : kZUVADesignMaxColors;
-    if (maxColors > 0 && std::size_t(limit) < palette.size())
-        allowed = choose(limit);
-    std::vector<int> pins = MapWith(converter, colors, allowed, cells, dither);
-    // Only a palette of 254 colors can get here, and only with dithering or
-    // a picture that needs every one of them.
-    if (ColorsUsed(pins) > std::size_t(limit)) {
-        allowed = choose(limit);
-        pins = MapWith(converter, colors, allowed, cells, dither);
-    }
-    return pins;
+    const std::vector<ZUVALab> colorLabs = ZUVALabsOf(converter, colors);
+    // The cells' CIELAB values are worked out only if a color limit needs them.
+    return ZUVACellsToPins({converter, cells, colors, colorLabs, nullptr}, maxColors, dither);
 }

@@ -1,11 +1,13 @@
 #include "palette/ZUVADlgColor.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <algorithm>
 
 #include "design/ZUVAData.h"
@@ -35,6 +37,11 @@ QString CountText(std::int32_t count)
 QString PositionText(int x, int y)
 {
     return QString::asprintf("(%3d,%3d)", x, y);
+}
+
+QString HexText(COLORREF color)
+{
+    return QString::asprintf("#%02x%02x%02x", ZUVAGetRValue(color), ZUVAGetGValue(color), ZUVAGetBValue(color));
 }
 
 QRect CountLabelRect(const QRect &swatch)
@@ -93,6 +100,12 @@ void CZUVADlgColor::OnInitDialog()
         countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         countLabel->setFont(font);
         countLabel->setGeometry(CountLabelRect(swatchRect).translated(-paneOrigin));
+        if (index != 0) {
+            swatch->setToolTip(HexText(color));
+            // The status bar says the same once the mouse moves over it.
+            swatch->setMouseTracking(true);
+            swatch->installEventFilter(this);
+        }
         m_ColorSel[std::size_t(index)] = swatch;
         m_Count[std::size_t(index)] = countLabel;
     };
@@ -117,12 +130,15 @@ void CZUVADlgColor::OnInitDialog()
     m_pSwatchArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_pSwatchArea->setWidget(pane);
 
-    // The window keeps one size for its life; a scrolling palette gets the
-    // scroll bar's width on top so no count label is cut.
+    // A short palette keeps one size for the window's life; a scrolling
+    // palette gets the scroll bar's width on top so no count label is cut,
+    // and the person may make the window taller, down to its last swatch.
     const int scrollBarWidth = scrolls ? m_pSwatchArea->verticalScrollBar()->sizeHint().width() : 0;
     const int clientWidth = kClientWidth + scrollBarWidth;
     m_pSwatchArea->setGeometry(0, kSwatchAreaTop, clientWidth, areaHeight);
     setFixedSize(clientWidth, kClientHeight);
+    if (scrolls)
+        setMaximumHeight(kSwatchAreaTop + paneHeight);
 
     m_pPosition = new QLabel(this);
     m_pPosition->setTextFormat(Qt::PlainText);
@@ -131,6 +147,39 @@ void CZUVADlgColor::OnInitDialog()
     m_pPosition->setGeometry(kPositionRect);
     ShowPosition(0, 0);
     UpdateAllCounts();
+}
+
+void CZUVADlgColor::DescribeSwatches(const std::vector<QString> &texts)
+{
+    for (std::size_t i = 1; i < texts.size() && i < m_ColorSel.size(); ++i) {
+        CZUVAColorSel *swatch = m_ColorSel[i];
+        if (swatch == nullptr || texts[i].isEmpty())
+            continue;
+        swatch->setToolTip(texts[i]);
+    }
+}
+
+bool CZUVADlgColor::eventFilter(QObject *watched, QEvent *event)
+{
+    // Told on a move, not on entering: a window shown under a resting mouse
+    // is entered without anyone pointing at a swatch.
+    auto *swatch = qobject_cast<QWidget *>(watched);
+    const bool moved = event->type() == QEvent::MouseMove && swatch != m_pToldSwatch;
+    const bool left = event->type() == QEvent::Leave && swatch == m_pToldSwatch;
+    if (swatch != nullptr && m_pParent != nullptr && (moved || left)) {
+        m_pToldSwatch = moved ? swatch : nullptr;
+        QStatusTipEvent tip(moved ? swatch->toolTip() : QString());
+        QCoreApplication::sendEvent(m_pParent, &tip);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CZUVADlgColor::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // The swatch area takes whatever height the person gives the window.
+    if (m_pSwatchArea != nullptr)
+        m_pSwatchArea->resize(m_pSwatchArea->width(), std::max(0, height() - kSwatchAreaTop));
 }
 
 CZUVAColorSel *CZUVADlgColor::GetColorSel(int index) const

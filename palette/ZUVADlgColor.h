@@ -13,6 +13,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <vector>
 
 class CZUVAColorSel;
 class CZUVAData;
@@ -47,6 +48,11 @@ public:
     // Cell coordinates under the cursor, "(%3d,%3d)".
     void ShowPosition(int x, int y);
 
+    // What each swatch's tooltip and the status bar say while the mouse is
+    // over it: texts[i] for index i from 1 (an empty text leaves the color's
+    // "#rrggbb", which every swatch says until told otherwise).
+    void DescribeSwatches(const std::vector<QString> &texts);
+
     // The controls, for the window's owner and for tests (null where the
     // palette has no such entry); the labels show what is waiting first.
     CZUVAColorSel *GetColorSel(int index) const;
@@ -70,6 +76,8 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -88,6 +96,7 @@ private:
     QLabel *m_pPosition = nullptr;
     QScrollArea *m_pSwatchArea = nullptr;
     bool m_bCreated = false;
+    QPointer<QWidget> m_pToldSwatch;  // the swatch the status bar speaks of
     // What is waiting to be shown.
     static constexpr int kFrameMs = 16;
     mutable std::bitset<256> m_PendingCounts;

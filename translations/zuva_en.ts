@@ -43,6 +43,77 @@
     </message>
 </context>
 <context>
+    <name>CZUVADlgFromPicture</name>
+    <message>
+        <source>画像から作成</source>
+        <translation>Make from Picture</translation>
+    </message>
+    <message>
+        <source>参照(&amp;B)...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>縦横比を保つ(&amp;K)</source>
+        <translation>&amp;Keep aspect ratio</translation>
+    </message>
+    <message>
+        <source>制限なし</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>ディザリング(&amp;D)</source>
+        <translation>&amp;Dithering</translation>
+    </message>
+    <message>
+        <source>画像(&amp;P):</source>
+        <translation>&amp;Picture:</translation>
+    </message>
+    <message>
+        <source>ピン数 (横 x 縦)(&amp;S):</source>
+        <translation>&amp;Size in pins (across x down):</translation>
+    </message>
+    <message>
+        <source>ブランド(&amp;R):</source>
+        <translation>B&amp;rand:</translation>
+    </message>
+    <message>
+        <source>素材:</source>
+        <translation>Materials:</translation>
+    </message>
+    <message>
+        <source>最大色数(&amp;C):</source>
+        <translation>Max &amp;colors:</translation>
+    </message>
+    <message>
+        <source>画像を開く</source>
+        <translation>Open Picture</translation>
+    </message>
+    <message>
+        <source>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff);;すべてのファイル (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>画像を読み込めませんでした。
+%1
+%2</source>
+        <translation>The picture could not be read.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>画像を選んでください。</source>
+        <translation>Choose a picture.</translation>
+    </message>
+    <message>
+        <source>選んだ素材のビーズがありません。</source>
+        <translation>The brand has no beads of the chosen materials.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 ピン、%3 色</source>
+        <translation>%1 x %2 pins, %3 colors</translation>
+    </message>
+</context>
+<context>
     <name>CZUVADlgImageFile</name>
     <message>
         <source>画像ファイル出力</source>
@@ -51,6 +122,21 @@
     <message>
         <source>ピン数情報を付加する</source>
         <translation>Add the pin counts</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVADlgMatchBrand</name>
+    <message>
+        <source>ブランドの色に合わせる</source>
+        <translation>Match to Brand</translation>
+    </message>
+    <message>
+        <source>ブランド(&amp;R):</source>
+        <translation>B&amp;rand:</translation>
+    </message>
+    <message>
+        <source>素材:</source>
+        <translation>Materials:</translation>
     </message>
 </context>
 <context>
@@ -177,6 +263,45 @@
     <message>
         <source>ヌラモ</source>
         <translation>ZUVA</translation>
+    </message>
+</context>
+<context>
+    <name>ZUVABeadMaterial</name>
+    <message>
+        <source>不透明</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>パール</source>
+        <translation>pearl</translation>
+    </message>
+    <message>
+        <source>半透明</source>
+        <translation>translucent</translation>
+    </message>
+    <message>
+        <source>ネオン</source>
+        <translation>neon</translation>
+    </message>
+    <message>
+        <source>ラメ</source>
+        <translation>glitter</translation>
+    </message>
+    <message>
+        <source>メタリック</source>
+        <translation>metallic</translation>
+    </message>
+    <message>
+        <source>蓄光</source>
+        <translation>glow in the dark</translation>
+    </message>
+</context>
+<context>
+    <name>ZUVABrandPalettes</name>
+    <message>
+        <source>%1 %2 %3 (%4)</source>
+        <extracomment>A bead: brand, code, name and material (&quot;Hama H24 Translucent Purple (translucent)&quot;).</extracomment>
+        <translation>%1 %2 %3 (%4)</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,8 @@ CZUVAView::CZUVAView(CZUVADocument *document, QWidget *parent)
     connect(document, &CZUVADocument::BoardReshaped, this, &CZUVAView::RebuildCanvas);
     connect(document, &CZUVADocument::ZoomChanged, this, &CZUVAView::RebuildCanvas);
     connect(document, &CZUVADocument::DesignReplaced, this, &CZUVAView::DesignShown);
+    // New colors: the palette window and the whole canvas are made again.
+    connect(document, &CZUVADocument::PaletteChanged, this, &CZUVAView::DesignShown);
     connect(document, &CZUVADocument::StateChanged, this, &CZUVAView::CommandStatesChanged);
 }
 

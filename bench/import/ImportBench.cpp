@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ExportBenchProcess.h"
+#include "bench/app/BenchSpread.h"
 #include "ImportBenchInputs.h"
 #include "import/ZUVABeadChoice.h"
 #include "import/ZUVACellAverage.h"
@@ -30,19 +31,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRounds = 7;
-
-struct Spread {
-    double min = 0, median = 0, max = 0;
-};
-
-Spread SpreadOf(std::vector<double> v)
-{
-    if (v.empty())
-        return {};
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return {v.front(), n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2, v.back()};
-}
 
 std::map<std::string, std::vector<double>> g_Figures;
 
@@ -124,7 +112,7 @@ void Line(const char *what, const std::string &name, const char *unit, const cha
     const auto it = g_Figures.find(name);
     if (it == g_Figures.end() || it->second.empty())
         return;
-    const Spread s = SpreadOf(it->second);
+    const BenchSpread s = SpreadOf(it->second);
     std::printf("%-62s %8.3f / %8.3f / %8.3f %-4s %s\n", what, s.min, s.median, s.max, unit, goal);
 }
 

@@ -104,7 +104,7 @@ private slots:
             {"zuva", "使い方: zuva [ファイル]", "Usage: zuva [FILE]", "that is none of the switches above is a file name."},
             {"zuvaexport", "使い方: zuvaexport [--legend] [--pin-size N] [--grid-width N] デザイン.csv 出力.bmp|出力.png",
              "Usage: zuvaexport [--legend] [--pin-size N] [--grid-width N] DESIGN.csv OUT.bmp|OUT.png",
-             "                  (index 0, the empty cell, is not listed)"},
+             "  --list-boards   print the board systems with their pegs and pitch"},
             {"zuvaimport", "使い方: zuvaimport [オプション] 画像 出力.csv", "Usage: zuvaimport [options] PICTURE OUT.csv",
              "Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments."},
         };

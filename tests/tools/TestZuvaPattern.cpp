@@ -324,7 +324,7 @@ private slots:
         QVERIFY2(err.isEmpty(), qPrintable(err));
         QCOMPARE(PdfInfo(pdf, "Pages"), QString("3"));
         const QString overview = PageText(pdf, 1), board = PageText(pdf, 3);
-        QVERIFY2(overview.contains("Bead pattern") && overview.contains("Page 1 of 3"), qPrintable(overview));
+        QVERIFY2(overview.contains("english — bead pattern") && overview.contains("Page 1 of 3"), qPrintable(overview));
         QVERIFY2(board.contains("Board B1") && board.contains("Design columns 30–40, rows 1–3"), qPrintable(board));
         static const QRegularExpression japanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
         for (int page = 1; page <= 3; ++page)

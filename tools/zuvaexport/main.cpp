@@ -20,6 +20,7 @@
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
 #include "pattern/ZUVAPattern.h"
+#include "import/ZUVAPaletteFolders.h"
 
 namespace {
 
@@ -95,15 +96,6 @@ int ListBoards()
     return FinishStandardOutput();
 }
 
-// Where the bundled palettes are: beside the program as installed
-// (<prefix>/bin and <prefix>/share/zuva/palettes, also so in the build
-// tree), then where this build installs them.
-std::vector<std::string> PaletteFolders()
-{
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/zuva/palettes").toStdString(),
-            ZUVA_PALETTE_DIR};
-}
-
 int ExportPattern(const CZUVAData &data, const ZUVAExportOptions &options)
 {
     ZUVAPatternOptions pattern;
@@ -117,9 +109,9 @@ int ExportPattern(const CZUVAData &data, const ZUVAExportOptions &options)
     std::string brand = options.palette;
     std::string error;
     if (brand.empty())
-        ZUVAChoosePatternBrand(data, PaletteFolders(), pattern.palette, brand);
+        ZUVAChoosePatternBrand(data, ZUVABundledPaletteFolders(), pattern.palette, brand);
     else
-        error = ZUVALoadBeadPalette(brand, PaletteFolders(), pattern.palette);
+        error = ZUVALoadBeadPalette(brand, ZUVABundledPaletteFolders(), pattern.palette);
     if (!error.empty()) {
         Complain(error);
         return kExitUsage;

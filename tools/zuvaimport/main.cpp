@@ -21,6 +21,7 @@
 #include "design/ZUVASafeFile.h"
 #include "language/ZUVALanguage.h"
 #include "tools/ZUVAToolSupport.h"
+#include "import/ZUVAPaletteFolders.h"
 
 namespace {
 
@@ -44,15 +45,6 @@ int FinishStandardOutput()
         return 0;
     Complain(error);
     return kExitFailure;
-}
-
-// Where the bundled palettes are: beside the program as installed
-// (<prefix>/bin and <prefix>/share/zuva/palettes, also so in the build
-// tree), then where this build installs them.
-std::vector<std::string> PaletteFolders()
-{
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/zuva/palettes").toStdString(),
-            ZUVA_PALETTE_DIR};
 }
 
 // " 53 solid, 1 pearl, 10 translucent": the materials a palette has.
@@ -191,7 +183,7 @@ int main(int argc, char **argv)
     char programName[] = "zuvaimport";
     char *qtArgv[] = {programName, nullptr};
     QCoreApplication app(qtArgc, qtArgv);
-    const std::vector<std::string> folders = PaletteFolders();
+    const std::vector<std::string> folders = ZUVABundledPaletteFolders();
     try {
         if (options.mode == ZUVAImportOptions::Mode::ListPalettes)
             return ListPalettes(folders);

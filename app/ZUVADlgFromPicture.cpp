@@ -1,0 +1,289 @@
+#include "app/ZUVADlgFromPicture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "app/ZUVABeadPreview.h"
+#include "app/ZUVABrandPalettes.h"
+#include "app/ZUVAMaterialChoice.h"
+#include "design/ZUVAData.h"
+#include "import/ZUVABeadChoice.h"
+#include "import/ZUVADesignSize.h"
+#include "import/ZUVAImportDesign.h"
+
+namespace {
+
+// A new design starts this many pins across, or fewer for a small picture.
+constexpr int kStartAcross = 64;
+
+// The other side for a given one, as the picture's shape has it, 1..256.
+int Follow(int given, int givenSide, int otherSide)
+{
+    if (givenSide <= 0)
+        return given;
+    return std::clamp(int(std::lround(double(given) * otherSide / givenSide)), 1, kZUVAImportMaxSide);
+}
+
+}  // namespace
+
+CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(const QString &)> tell)
+    : QDialog(parent), m_Tell(std::move(tell))
+{
+    m_Worker.setMaxThreadCount(1);
+    setWindowTitle(tr("画像から作成"));
+
+    m_pPath = new QLineEdit(this);
+    m_pPath->setReadOnly(true);
+    auto *browse = new QPushButton(tr("参照(&B)..."), this);
+    connect(browse, &QPushButton::clicked, this, &CZUVADlgFromPicture::Browse);
+    auto *pathRow = new QHBoxLayout;
+    pathRow->addWidget(m_pPath, 1);
+    pathRow->addWidget(browse);
+
+    m_pWidth = new QSpinBox(this);
+    m_pHeight = new QSpinBox(this);
+    for (QSpinBox *box : {m_pWidth, m_pHeight}) {
+        box->setRange(1, kZUVAImportMaxSide);
+        box->setValue(kStartAcross);
+        box->setKeyboardTracking(false);
+    }
+    m_pLink = new QCheckBox(tr("縦横比を保つ(&K)"), this);
+    m_pLink->setChecked(true);
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(m_pWidth);
+    sizeRow->addWidget(new QLabel(QStringLiteral("x"), this));
+    sizeRow->addWidget(m_pHeight);
+    sizeRow->addWidget(m_pLink);
+    sizeRow->addStretch(1);
+
+    m_pBrand = new QComboBox(this);
+    for (const ZUVABrand &brand : ZUVABundledBrands())
+        m_pBrand->addItem(brand.title, QString::fromStdString(brand.name));
+    m_pMaterials = new CZUVAMaterialChoice(this);
+    m_pMaxColors = new QSpinBox(this);
+    m_pMaxColors->setRange(0, kZUVADesignMaxColors);
+    m_pMaxColors->setSpecialValueText(tr("制限なし"));
+    m_pMaxColors->setKeyboardTracking(false);
+    m_pDither = new QCheckBox(tr("ディザリング(&D)"), this);
+
+    auto *form = new QFormLayout;
+    // Labels of a row of controls take the first of them to their key.
+    auto *pathLabel = new QLabel(tr("画像(&P):"), this);
+    pathLabel->setBuddy(browse);
+    auto *sizeLabel = new QLabel(tr("ピン数 (横 x 縦)(&S):"), this);
+    sizeLabel->setBuddy(m_pWidth);
+    form->addRow(pathLabel, pathRow);
+    form->addRow(sizeLabel, sizeRow);
+    form->addRow(tr("ブランド(&R):"), m_pBrand);
+    form->addRow(tr("素材:"), m_pMaterials);
+    form->addRow(tr("最大色数(&C):"), m_pMaxColors);
+    form->addRow(QString(), m_pDither);
+
+    m_pPreview = new CZUVABeadPreview(this);
+    m_pSummary = new QLabel(this);
+    m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_pPreview, 1);
+    layout->addWidget(m_pSummary);
+    layout->addWidget(m_pButtons);
+
+    connect(m_pWidth, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::OnWidthChanged);
+    connect(m_pHeight, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::OnHeightChanged);
+    connect(m_pLink, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            OnWidthChanged(m_pWidth->value());
+    });
+    connect(m_pBrand, &QComboBox::currentIndexChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pMaterials, &CZUVAMaterialChoice::Changed, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pMaxColors, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pDither, &QCheckBox::toggled, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    UpdateOkButton();
+}
+
+CZUVADlgFromPicture::~CZUVADlgFromPicture()
+{
+    m_Worker.waitForDone();
+}
+
+void CZUVADlgFromPicture::Browse()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("画像を開く"), m_pPath->text(),
+        tr("画像 (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff);;すべてのファイル (*)"));
+    if (!path.isEmpty())
+        OpenPicture(path);
+}
+
+bool CZUVADlgFromPicture::OpenPicture(const QString &path)
+{
+    m_Worker.waitForDone();  // the preview is this thread's again
+    m_bBusy = false;
+    const std::string error = m_Import.ReadPicture(QFile::encodeName(path).toStdString());
+    if (!error.empty()) {
+        if (m_Tell)
+            m_Tell(tr("画像を読み込めませんでした。\n%1\n%2").arg(path, QString::fromStdString(error)));
+        return false;
+    }
+    m_pPath->setText(path);
+    m_bHavePicture = true;
+    // The picture as decoded has the shape of the picture as shown.
+    m_PictureSize = m_Import.GetPictureSize();
+    QSize own;
+    ZUVADesignSize(m_PictureSize, 0, 0, own);
+    const int across = std::min(own.width(), kStartAcross);
+    m_bLinking = true;
+    m_pWidth->setValue(across);
+    m_pHeight->setValue(Follow(across, m_PictureSize.width(), m_PictureSize.height()));
+    m_bLinking = false;
+    ScheduleRefresh();
+    return true;
+}
+
+void CZUVADlgFromPicture::OnWidthChanged(int width)
+{
+    if (!m_bLinking && m_pLink->isChecked() && m_PictureSize.isValid()) {
+        m_bLinking = true;
+        m_pHeight->setValue(Follow(width, m_PictureSize.width(), m_PictureSize.height()));
+        m_bLinking = false;
+    }
+    ScheduleRefresh();
+}
+
+void CZUVADlgFromPicture::OnHeightChanged(int height)
+{
+    if (!m_bLinking && m_pLink->isChecked() && m_PictureSize.isValid()) {
+        m_bLinking = true;
+        m_pWidth->setValue(Follow(height, m_PictureSize.height(), m_PictureSize.width()));
+        m_bLinking = false;
+    }
+    ScheduleRefresh();
+}
+
+void CZUVADlgFromPicture::ScheduleRefresh()
+{
+    // Several changes in one turn of the event loop (a linked size) draw once.
+    if (m_bRefreshQueued)
+        return;
+    m_bRefreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_bRefreshQueued)
+            return;
+        m_bRefreshQueued = false;
+        const Request request = CurrentRequest();
+        if (m_bBusy)
+            m_Pending = request;
+        else
+            Start(request);
+    });
+}
+
+std::string CZUVADlgFromPicture::BrandName() const
+{
+    return m_pBrand->currentData().toString().toStdString();
+}
+
+CZUVADlgFromPicture::Request CZUVADlgFromPicture::CurrentRequest() const
+{
+    Request request;
+    if (const ZUVABrand *brand = ZUVAFindBrand(BrandName())) {
+        request.palette = brand->beads;
+        ZUVABeadChoice choice;
+        choice.materials = m_pMaterials->Materials();
+        if (!ZUVAChooseBeads(request.palette, choice).empty())
+            request.palette.clear();
+    }
+    request.size = QSize(m_pWidth->value(), m_pHeight->value());
+    request.maxColors = m_pMaxColors->value();
+    request.dither = m_pDither->isChecked() ? ZUVADither::FloydSteinberg : ZUVADither::None;
+    return request;
+}
+
+std::vector<int> CZUVADlgFromPicture::Work(const Request &request)
+{
+    m_Import.SetPalette(request.palette);
+    m_Import.SetSize(request.size);
+    m_Import.SetMaxColors(request.maxColors);
+    m_Import.SetDither(request.dither);
+    return m_Import.Pins();
+}
+
+void CZUVADlgFromPicture::Start(const Request &request)
+{
+    m_bBusy = true;
+    m_Worker.start([this, request] {
+        std::vector<int> pins = Work(request);
+        QMetaObject::invokeMethod(
+            this,
+            [this, request, pins = std::move(pins)] {
+                m_bBusy = false;
+                Show(request, pins);
+                if (m_Pending) {
+                    const Request next = *m_Pending;
+                    m_Pending.reset();
+                    Start(next);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CZUVADlgFromPicture::RefreshNow()
+{
+    m_bRefreshQueued = false;
+    m_Pending.reset();
+    m_Worker.waitForDone();
+    m_bBusy = false;
+    const Request request = CurrentRequest();
+    Show(request, Work(request));
+}
+
+void CZUVADlgFromPicture::Show(const Request &request, const std::vector<int> &pins)
+{
+    m_bHaveBeads = !request.palette.empty();
+    if (pins.empty()) {
+        m_pPreview->Clear();
+        m_pSummary->setText(!m_bHavePicture ? tr("画像を選んでください。") : tr("選んだ素材のビーズがありません。"));
+    } else {
+        m_pPreview->SetDesign(pins, request.size.width(), request.size.height(), request.palette);
+        std::set<int> used(pins.begin(), pins.end());
+        used.erase(-1);
+        m_pSummary->setText(
+            tr("%1 x %2 ピン、%3 色").arg(request.size.width()).arg(request.size.height()).arg(int(used.size())));
+    }
+    UpdateOkButton();
+}
+
+void CZUVADlgFromPicture::UpdateOkButton()
+{
+    m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(m_bHavePicture && m_bHaveBeads);
+}
+
+std::string CZUVADlgFromPicture::DesignContent()
+{
+    RefreshNow();  // the options as they are now, whatever the worker was at
+    const std::vector<int> &pins = m_Import.Pins();
+    if (pins.empty())
+        return {};
+    CZUVAData design;  // no settings file: nothing is read from or written to one
+    const QSize size = m_Import.GetSize();
+    ZUVAFillDesign(design, size.width(), size.height(), pins, m_Import.GetPalette());
+    return design.FormatCsv();
+}

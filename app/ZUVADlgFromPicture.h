@@ -1,0 +1,99 @@
+#pragma once
+// "画像から作成": a picture, the design's size in pins (linked by the
+// picture's shape unless unlinked), a bead brand, its materials, the most
+// colors and dithering, with the design shown as beads as the options
+// change. The picture is decoded once; each change redoes only what it
+// touches (CZUVAImportPreview), on a worker thread, so the dialog keeps
+// answering while a large design is worked out; changes made meanwhile are
+// worked out together, as the last of them left the options.
+#include <QDialog>
+#include <QSize>
+#include <QThreadPool>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "import/ZUVAImportPreview.h"
+
+class CZUVABeadPreview;
+class CZUVAMaterialChoice;
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+class CZUVADlgFromPicture : public QDialog {
+    Q_OBJECT
+public:
+    // tell: shows the person a message (a picture that cannot be read).
+    CZUVADlgFromPicture(QWidget *parent, std::function<void(const QString &)> tell);
+    ~CZUVADlgFromPicture() override;
+
+    // Reads the picture; on failure tells why and keeps what was there.
+    bool OpenPicture(const QString &path);
+
+    // The controls, for the person's scripted stand-in in tests.
+    QSpinBox *WidthBox() const { return m_pWidth; }
+    QSpinBox *HeightBox() const { return m_pHeight; }
+    QCheckBox *LinkBox() const { return m_pLink; }
+    QComboBox *BrandBox() const { return m_pBrand; }
+    CZUVAMaterialChoice *Materials() const { return m_pMaterials; }
+    QSpinBox *MaxColorsBox() const { return m_pMaxColors; }
+    QCheckBox *DitherBox() const { return m_pDither; }
+    CZUVABeadPreview *Preview() const { return m_pPreview; }
+    QDialogButtonBox *Buttons() const { return m_pButtons; }
+
+    // Brings the preview up to date now (it otherwise waits for the event
+    // loop, so a run of changes is drawn once).
+    void RefreshNow();
+    // The chosen brand's name ("hama").
+    std::string BrandName() const;
+    // The design file content of the design as previewed; empty without one.
+    std::string DesignContent();
+
+private:
+    // The options as the controls show them.
+    struct Request {
+        ZUVABeadPalette palette;
+        QSize size;
+        int maxColors = 0;
+        ZUVADither dither = ZUVADither::None;
+    };
+    Request CurrentRequest() const;
+    // Hands the options to the preview and works out its pins (on whichever
+    // thread owns the preview at the time).
+    std::vector<int> Work(const Request &request);
+    void Start(const Request &request);
+    void Show(const Request &request, const std::vector<int> &pins);
+    void Browse();
+    void OnWidthChanged(int width);
+    void OnHeightChanged(int height);
+    void ScheduleRefresh();
+    void UpdateOkButton();
+
+    std::function<void(const QString &)> m_Tell;
+    CZUVAImportPreview m_Import;  // the worker's while m_bBusy
+    QThreadPool m_Worker;
+    bool m_bBusy = false;
+    std::optional<Request> m_Pending;  // asked for while the worker was busy
+    bool m_bHavePicture = false;
+    bool m_bHaveBeads = false;
+    QSize m_PictureSize;  // as shown
+    bool m_bRefreshQueued = false;
+    bool m_bLinking = false;  // one size box is following the other
+
+    QLineEdit *m_pPath = nullptr;
+    QSpinBox *m_pWidth = nullptr;
+    QSpinBox *m_pHeight = nullptr;
+    QCheckBox *m_pLink = nullptr;
+    QComboBox *m_pBrand = nullptr;
+    CZUVAMaterialChoice *m_pMaterials = nullptr;
+    QSpinBox *m_pMaxColors = nullptr;
+    QCheckBox *m_pDither = nullptr;
+    QLabel *m_pSummary = nullptr;
+    CZUVABeadPreview *m_pPreview = nullptr;
+    QDialogButtonBox *m_pButtons = nullptr;
+};

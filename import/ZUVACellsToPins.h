@@ -1,0 +1,39 @@
+#pragma once
+// From the colors of a design's cells to the palette color of every cell:
+// the part of a picture import after the cells are averaged, with the
+// inputs that stay the same while other options change handed in ready.
+#include <memory>
+#include <vector>
+
+#include "import/ZUVACellAverage.h"
+#include "import/ZUVAColorChoice.h"
+#include "import/ZUVAColorMatch.h"
+#include "import/ZUVAImportLimits.h"
+
+struct ZUVAPinSource {
+    const CZUVALabConverter &converter;
+    const ZUVACellGrid &cells;
+    const std::vector<ZUVALinearRgb> &colors;  // the palette in linear light
+    const std::vector<ZUVALab> &colorLabs;     // the same in CIELAB
+    // The cells that get a pin, in CIELAB, in cell order; null: worked out
+    // here when a color limit needs them.
+    const std::vector<ZUVALab> *cellLabs;
+};
+
+// What choosing colors found, kept for the next call with the same cells
+// and palette: a change of dithering alone chooses nothing anew, a change of
+// the limit reuses the cells' differences to the palette.
+struct ZUVAChosenColors {
+    int limit = -1;  // -1: nothing kept
+    std::vector<int> indices;
+    std::shared_ptr<CZUVAColorChooser> chooser;
+    int threads = 1;  // that work out the differences
+};
+
+// The palette index of every cell, row by row, -1 for an empty cell; at
+// most maxColors colors (0: no limit), never more than a design holds.
+std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUVADither dither,
+                                 ZUVAChosenColors *kept = nullptr);
+
+// The CIELAB values of the cells that get a pin, in cell order.
+std::vector<ZUVALab> ZUVASolidCellLabs(const CZUVALabConverter &converter, const ZUVACellGrid &cells);

@@ -1,0 +1,106 @@
+#include "import/ZUVAImportPreview.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "import/ZUVADesignSize.h"
+#include "import/ZUVAPictureReader.h"
+#include "import/ZUVAPinMapping.h"
+
+CZUVAImportPreview::CZUVAImportPreview() = default;
+CZUVAImportPreview::~CZUVAImportPreview() = default;
+
+std::string CZUVAImportPreview::ReadPicture(const std::string &path)
+{
+    CZUVAPictureReader reader(path);
+    if (!reader.Open())
+        return reader.GetError();
+    // Enough pixels for a design of 256 pins along the picture's longer side.
+    QSize largest;
+    if (reader.GetSize().isValid()) {
+        const QSize shown = reader.GetSize();
+        const bool wide = shown.width() >= shown.height();
+        if (!ZUVADesignSize(shown, wide ? kZUVAImportMaxSide : 0, wide ? 0 : kZUVAImportMaxSide, largest).empty())
+            largest = QSize(kZUVAImportMaxSide, kZUVAImportMaxSide);
+    }
+    QImage picture;
+    if (!reader.Read(largest * kPixelsPerCell, picture))
+        return reader.GetError();
+    SetPicture(picture);
+    if (reader.GetSize().isValid())
+        m_PictureSize = reader.GetSize();
+    return {};
+}
+
+void CZUVAImportPreview::SetPicture(const QImage &picture)
+{
+    m_Picture = picture;
+    m_PictureSize = picture.size();
+    // Averaging reads straight 8-bit channels: converted once, not per size.
+    if (m_Picture.format() != QImage::Format_RGB32 && m_Picture.format() != QImage::Format_ARGB32)
+        m_Picture.convertTo(QImage::Format_ARGB32);
+    m_Cells.reset();
+    m_CellLabs.reset();
+    m_Chosen = {};
+    m_Pins.reset();
+}
+
+void CZUVAImportPreview::SetSize(QSize design)
+{
+    if (design == m_Size)
+        return;
+    m_Size = design;
+    m_Cells.reset();
+    m_CellLabs.reset();
+    m_Chosen = {};
+    m_Pins.reset();
+}
+
+void CZUVAImportPreview::SetPalette(const ZUVABeadPalette &palette)
+{
+    const auto same = [](const ZUVABead &x, const ZUVABead &y) {
+        return x.code == y.code && x.r == y.r && x.g == y.g && x.b == y.b && x.material == y.material;
+    };
+    if (std::equal(palette.begin(), palette.end(), m_Palette.begin(), m_Palette.end(), same))
+        return;
+    m_Palette = palette;
+    m_Colors.clear();
+    for (const ZUVABead &bead : m_Palette)
+        m_Colors.push_back(ZUVALinearOf(bead.r, bead.g, bead.b));
+    m_ColorLabs = ZUVALabsOf(m_Converter, m_Colors);
+    m_Chosen = {};
+    m_Pins.reset();
+}
+
+void CZUVAImportPreview::SetMaxColors(int maxColors)
+{
+    if (maxColors == m_nMaxColors)
+        return;
+    m_nMaxColors = maxColors;
+    m_Pins.reset();
+}
+
+void CZUVAImportPreview::SetDither(ZUVADither dither)
+{
+    if (dither == m_Dither)
+        return;
+    m_Dither = dither;
+    m_Pins.reset();
+}
+
+const std::vector<int> &CZUVAImportPreview::Pins()
+{
+    if (m_Picture.isNull() || m_Size.isEmpty() || m_Palette.empty())
+        return m_NoPins;
+    if (m_Pins)
+        return *m_Pins;
+    if (!m_Cells)
+        m_Cells = ZUVAAverageCells(m_Picture, m_Size.width(), m_Size.height());
+    if (!m_CellLabs)
+        m_CellLabs = ZUVASolidCellLabs(m_Converter, *m_Cells);
+    // A preview is waited for: every core works out the differences.
+    m_Chosen.threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    m_Pins = ZUVACellsToPins({m_Converter, *m_Cells, m_Colors, m_ColorLabs, &*m_CellLabs}, m_nMaxColors, m_Dither,
+                             &m_Chosen);
+    return *m_Pins;
+}

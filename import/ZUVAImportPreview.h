@@ -1,0 +1,71 @@
+#pragma once
+// A picture import whose options change one at a time, as in a dialog with
+// a live preview: the picture is decoded once, and each option change redoes
+// only what that option touches. The cells' averages and their CIELAB values
+// stay while only the palette, the color limit or the dithering changes; the
+// palette's own values stay while only the size does; the colors chosen for
+// a limit stay while only the dithering changes.
+#include <QImage>
+#include <QSize>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "import/ZUVABeadPalette.h"
+#include "import/ZUVACellAverage.h"
+#include "import/ZUVACellsToPins.h"
+#include "import/ZUVAColorMatch.h"
+#include "import/ZUVAImportLimits.h"
+
+class CZUVAImportPreview {
+public:
+    // Each cell averages at least this many decoded pixels across and down,
+    // as a picture import decodes for its design size.
+    static constexpr int kPixelsPerCell = 2;
+
+    CZUVAImportPreview();
+    ~CZUVAImportPreview();
+
+    // Reads the picture at path, decoded large enough for the largest design
+    // of its shape (a large JPEG at a reduced size). Returns an empty text,
+    // else why it cannot be read; the picture kept before stays then.
+    std::string ReadPicture(const std::string &path);
+    // A picture already decoded.
+    void SetPicture(const QImage &picture);
+    const QImage &GetPicture() const { return m_Picture; }
+    // The picture's size as shown, before any reduced decoding.
+    QSize GetPictureSize() const { return m_PictureSize; }
+
+    void SetSize(QSize design);
+    // The beads that may be used (already narrowed by material).
+    void SetPalette(const ZUVABeadPalette &palette);
+    void SetMaxColors(int maxColors);
+    void SetDither(ZUVADither dither);
+
+    QSize GetSize() const { return m_Size; }
+    const ZUVABeadPalette &GetPalette() const { return m_Palette; }
+
+    // The palette index of every cell (-1: empty), for the options as they
+    // are now; computed only when an option changed since the last call.
+    // Empty while there is no picture, size or palette.
+    const std::vector<int> &Pins();
+
+private:
+    CZUVALabConverter m_Converter;
+    QImage m_Picture;
+    QSize m_PictureSize;
+    QSize m_Size;
+    ZUVABeadPalette m_Palette;
+    int m_nMaxColors = 0;
+    ZUVADither m_Dither = ZUVADither::None;
+
+    // What the options have made so far; each is reset by the options it hangs on.
+    std::optional<ZUVACellGrid> m_Cells;            // picture, size
+    std::optional<std::vector<ZUVALab>> m_CellLabs;  // picture, size
+    std::vector<ZUVALinearRgb> m_Colors;            // palette
+    std::vector<ZUVALab> m_ColorLabs;               // palette
+    ZUVAChosenColors m_Chosen;                      // picture, size, palette
+    std::optional<std::vector<int>> m_Pins;         // everything
+    std::vector<int> m_NoPins;
+};
