@@ -166,7 +166,7 @@ void DrawCounts(Sheet &sheet, const ZUVAPatternOptions &options, const Book &boo
         p.setPen(Qt::black);
         p.setFont(ZUVAPatternTextFont(6.5, true));
         p.drawText(sheet.Box(x, top, 9, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "記号"));
-        p.drawText(sheet.Box(x + 6, top, 40, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "ビーズ"));
+        p.drawText(sheet.Box(x + 12, top, 34, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "ビーズ"));
         p.drawText(sheet.Box(x + 47, top, 13, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "個数"));
         for (int line = 0; line < lines; ++line) {
             const int entry = column * lines + line;
@@ -178,7 +178,7 @@ void DrawCounts(Sheet &sheet, const ZUVAPatternOptions &options, const Book &boo
             DrawLegendBead(sheet, {x + 2.2, y + kEntryHeight / 2}, 4.2, color, options.bw);
             p.setPen(Qt::black);
             p.setFont(font);
-            const QRectF bead = sheet.Box(x + 6, y, 40, kEntryHeight);
+            const QRectF bead = sheet.Box(x + 12, y, 34, kEntryHeight);
             p.drawText(bead, Qt::AlignLeft | Qt::AlignVCenter,
                        metrics.elidedText(ZUVAPatternBeadText(color), Qt::ElideRight, bead.width()));
             p.drawText(sheet.Box(x + 47, y, 13, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter,
