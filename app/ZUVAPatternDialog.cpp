@@ -79,20 +79,11 @@ bool CZUVAPatternDialog::Options(const CZUVAData &data, const std::vector<std::s
     options.paper = QPageSize::PageSizeId(m_pPaper->currentData().toInt());
     options.mirror = m_pMirror->isChecked();
     options.bw = m_pBw->isChecked();
-    std::string brand = m_pPalette->currentData().toString().toStdString();
-    std::string why;
-    if (brand.empty())
-        ZUVAChoosePatternBrand(data, folders, options.palette, brand);
-    else
-        why = ZUVALoadBeadPalette(brand, folders, options.palette);
-    if (!why.empty()) {
+    const std::string brand = m_pPalette->currentData().toString().toStdString();
+    if (const std::string why = ZUVASetPatternBrand(data, brand, folders, options); !why.empty()) {
         if (error)
             *error = tr("ビーズのパレットを読めません。\n(%1)").arg(QString::fromStdString(why));
         return false;
     }
-    options.paletteTitle = QString::fromStdString(brand);
-    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes)
-        if (brand == bundled.name)
-            options.paletteTitle = QString::fromUtf8(bundled.title);
     return true;
 }

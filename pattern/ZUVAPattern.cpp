@@ -134,3 +134,18 @@ void ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std::string
         }
     }
 }
+
+std::string ZUVASetPatternBrand(const CZUVAData &data, const std::string &brand,
+                                const std::vector<std::string> &folders, ZUVAPatternOptions &options)
+{
+    std::string name = brand;
+    if (name.empty())
+        ZUVAChoosePatternBrand(data, folders, options.palette, name);
+    else if (std::string error = ZUVALoadBeadPalette(name, folders, options.palette); !error.empty())
+        return error;
+    options.paletteTitle = QString::fromStdString(name);
+    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes)
+        if (name == bundled.name)
+            options.paletteTitle = QString::fromUtf8(bundled.title);
+    return {};
+}

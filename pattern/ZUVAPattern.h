@@ -56,3 +56,9 @@ bool ZUVAWritePatternPdf(const CZUVAData &data, const ZUVAPatternOptions &option
 // are left empty: the pattern then shows the design's own colors.
 void ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std::string> &folders,
                             ZUVABeadPalette &palette, std::string &name);
+
+// Sets the options' palette and its title: brand is a bundled brand's name
+// or a palette file; empty, the bundled brand chosen as above. Returns an
+// empty text, else why the palette cannot be read.
+std::string ZUVASetPatternBrand(const CZUVAData &data, const std::string &brand,
+                                const std::vector<std::string> &folders, ZUVAPatternOptions &options);

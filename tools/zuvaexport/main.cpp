@@ -106,20 +106,11 @@ int ExportPattern(const CZUVAData &data, const ZUVAExportOptions &options)
     pattern.mirror = options.mirror;
     pattern.bw = options.bw;
     pattern.title = QFileInfo(QString::fromStdString(options.designPath)).completeBaseName();
-    std::string brand = options.palette;
-    std::string error;
-    if (brand.empty())
-        ZUVAChoosePatternBrand(data, ZUVABundledPaletteFolders(), pattern.palette, brand);
-    else
-        error = ZUVALoadBeadPalette(brand, ZUVABundledPaletteFolders(), pattern.palette);
-    if (!error.empty()) {
+    if (const std::string error = ZUVASetPatternBrand(data, options.palette, ZUVABundledPaletteFolders(), pattern);
+        !error.empty()) {
         Complain(error);
         return kExitUsage;
     }
-    pattern.paletteTitle = QString::fromStdString(brand);
-    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes)
-        if (brand == bundled.name)
-            pattern.paletteTitle = QString::fromUtf8(bundled.title);
 
     // The board must fit the paper: refused before anything is written.
     QString why;
