@@ -70,7 +70,9 @@ bool CZUVAPatternDialog::Options(const CZUVAData &data, const std::vector<std::s
 {
     const QString board = m_pBoard->currentData().toString();
     const std::string text = (board == kCustomBoard ? m_pCustomBoard->text().trimmed() : board).toStdString();
-    if (const std::string why = ZUVAParsePegboard(text, options.board); !why.empty()) {
+    if (const ZUVAPegboardFault fault = ZUVACheckPegboard(text, options.board); fault.message) {
+        const std::string why =
+            ZUVAPegboardFaultText(fault, QCoreApplication::translate("ZUVADesign", fault.message).toStdString());
         if (error)
             *error = tr("ボードは 列x行@ピッチ (1 から 256 ピン、1.0 から 20.0 mm) で指定してください。例: 32x32@5.1\n(%1)")
                          .arg(QString::fromStdString(why));

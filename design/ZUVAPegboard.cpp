@@ -3,6 +3,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "design/ZUVATextMark.h"
+
 namespace {
 
 bool IsDigit(char c)
@@ -67,14 +69,14 @@ std::string Quoted(std::string_view text)
     return out + (text.size() > 40 ? "...'" : "'");
 }
 
-std::string Refused(std::string_view text, const std::string &why)
+ZUVAPegboardFault Refused(std::string_view text, const char *message)
 {
-    return "the board " + Quoted(text) + " " + why;
+    return {message, Quoted(text), {}};
 }
 
 }  // namespace
 
-std::string ZUVAParsePegboard(std::string_view text, ZUVAPegboard &board)
+ZUVAPegboardFault ZUVACheckPegboard(std::string_view text, ZUVAPegboard &board)
 {
     for (const ZUVANamedBoard &named : kZUVANamedBoards) {
         if (SameName(text, named.name)) {
@@ -85,22 +87,45 @@ std::string ZUVAParsePegboard(std::string_view text, ZUVAPegboard &board)
     const std::size_t cross = text.find_first_of("xX");
     const std::size_t at = text.find('@');
     if (cross == std::string_view::npos || at == std::string_view::npos || at < cross) {
-        std::string names;
+        ZUVAPegboardFault fault = Refused(
+            text, QT_TRANSLATE_NOOP("ZUVADesign", "ボード %1 は、ボードの種類 (%2) でも 32x32@5.1 のような 列x行@ピッチ でもありません"));
         for (const ZUVANamedBoard &named : kZUVANamedBoards)
-            names += std::string(names.empty() ? "" : ", ") + named.name;
-        return Refused(text, "is neither a board system (" + names + ") nor COLSxROWS@PITCH such as 32x32@5.1");
+            fault.names += std::string(fault.names.empty() ? "" : ", ") + named.name;
+        return fault;
     }
     ZUVAPegboard read;
     if (!ParsePegs(text.substr(0, cross), read.columns) || !ParsePegs(text.substr(cross + 1, at - cross - 1), read.rows))
-        return Refused(text, "must give its columns and rows as whole numbers, as in 32x32@5.1");
+        return Refused(text, QT_TRANSLATE_NOOP("ZUVADesign", "ボード %1 の列と行は 32x32@5.1 のように整数で指定してください"));
     if (read.columns < 1 || read.columns > kZUVABoardMaxPegs || read.rows < 1 || read.rows > kZUVABoardMaxPegs)
-        return Refused(text, "must have 1 to 256 pegs across and down");
+        return Refused(text, QT_TRANSLATE_NOOP("ZUVADesign", "ボード %1 のペグ数は横、縦とも 1 から 256 です"));
     if (!ParsePitch(text.substr(at + 1), read.pitch))
-        return Refused(text, "must give its pitch in millimetres as a number such as 5 or 4.99 after the @");
+        return Refused(text, QT_TRANSLATE_NOOP("ZUVADesign",
+                                               "ボード %1 のピッチは @ のあとに 5 や 4.99 のような数値 (mm) で指定してください"));
     if (read.pitch < kZUVABoardMinPitch || read.pitch > kZUVABoardMaxPitch)
-        return Refused(text, "must have a pitch of 1.0 to 20.0 mm");
+        return Refused(text, QT_TRANSLATE_NOOP("ZUVADesign", "ボード %1 のピッチは 1.0 から 20.0 mm です"));
     board = read;
     return {};
+}
+
+std::string ZUVAPegboardFaultText(const ZUVAPegboardFault &fault, std::string_view message)
+{
+    // One pass, so an argument holding "%2" stays as it is.
+    std::string out;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '%' && i + 1 < message.size() && (message[i + 1] == '1' || message[i + 1] == '2')) {
+            out += message[i + 1] == '1' ? fault.argument : fault.names;
+            ++i;
+        } else {
+            out += message[i];
+        }
+    }
+    return out;
+}
+
+std::string ZUVAParsePegboard(std::string_view text, ZUVAPegboard &board)
+{
+    const ZUVAPegboardFault fault = ZUVACheckPegboard(text, board);
+    return fault.message == nullptr ? std::string() : ZUVAPegboardFaultText(fault, fault.message);
 }
 
 std::string ZUVAPegboardText(const ZUVAPegboard &board)

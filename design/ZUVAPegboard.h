@@ -29,10 +29,26 @@ inline constexpr int kZUVABoardMaxPegs = 256;
 inline constexpr double kZUVABoardMinPitch = 1.0;
 inline constexpr double kZUVABoardMaxPitch = 20.0;
 
+// What is wrong with a board argument, for the level that words it in the
+// person's language: message is Japanese, marked for translation in the
+// context "ZUVADesign", with %1 for the argument and %2 for the board
+// systems' names; nullptr when nothing is wrong.
+struct ZUVAPegboardFault {
+    const char *message = nullptr;
+    std::string argument;  // quoted, shortened, and safe to show on a terminal
+    std::string names;     // the board systems' names, comma separated
+};
+
 // Reads a board argument: a board system's name (any case) or
 // COLSxROWS@PITCH, with 1 to 256 pegs each way and a pitch of 1.0 to
-// 20.0 mm written with a decimal point ("5", "5.1", "4.99"). Returns an
-// empty text on success, else what is wrong with it.
+// 20.0 mm written with a decimal point ("5", "5.1", "4.99"). The board is
+// set only when nothing is wrong.
+ZUVAPegboardFault ZUVACheckPegboard(std::string_view text, ZUVAPegboard &board);
+
+// message (the fault's own or its translation) with %1 and %2 filled in.
+std::string ZUVAPegboardFaultText(const ZUVAPegboardFault &fault, std::string_view message);
+
+// The same check: an empty text on success, else what is wrong, in Japanese.
 std::string ZUVAParsePegboard(std::string_view text, ZUVAPegboard &board);
 
 // A board as COLSxROWS@PITCH, the pitch with as many decimals as it needs

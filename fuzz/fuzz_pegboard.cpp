@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     board.columns = -7;
     const std::string error = ZUVAParsePegboard(text, board);
     if (!error.empty()) {
-        Check(error.starts_with("the board '"));
+        Check(error.starts_with("ボード '"));
         Check(board.columns == -7 && board.rows == 0 && board.pitch == 0 && board.name.empty());
         return 0;
     }

@@ -702,6 +702,26 @@ that is none of the switches above is a file name.
         <source>ファイルの読み込みに失敗しました。</source>
         <translation>The file could not be read.</translation>
     </message>
+    <message>
+        <source>ボード %1 は、ボードの種類 (%2) でも 32x32@5.1 のような 列x行@ピッチ でもありません</source>
+        <translation>the board %1 is neither a board system (%2) nor COLSxROWS@PITCH such as 32x32@5.1</translation>
+    </message>
+    <message>
+        <source>ボード %1 の列と行は 32x32@5.1 のように整数で指定してください</source>
+        <translation>the board %1 must give its columns and rows as whole numbers, as in 32x32@5.1</translation>
+    </message>
+    <message>
+        <source>ボード %1 のペグ数は横、縦とも 1 から 256 です</source>
+        <translation>the board %1 must have 1 to 256 pegs across and down</translation>
+    </message>
+    <message>
+        <source>ボード %1 のピッチは @ のあとに 5 や 4.99 のような数値 (mm) で指定してください</source>
+        <translation>the board %1 must give its pitch in millimetres as a number such as 5 or 4.99 after the @</translation>
+    </message>
+    <message>
+        <source>ボード %1 のピッチは 1.0 から 20.0 mm です</source>
+        <translation>the board %1 must have a pitch of 1.0 to 20.0 mm</translation>
+    </message>
 </context>
 <context>
     <name>ZUVADlgResize</name>

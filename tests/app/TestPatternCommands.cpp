@@ -91,7 +91,8 @@ private slots:
         });
         f.Run(ID_BEADS_EXPORT_PATTERN);
         QCOMPARE(title, QStringLiteral("ヌラモ"));
-        QVERIFY2(text.contains("32x32@5.1") && text.contains("1.0 to 20.0 mm"), qPrintable(text));
+        QVERIFY2(text.contains("32x32@5.1") && text.contains("ボード '32x32@0.5' のピッチは 1.0 から 20.0 mm です"),
+                 qPrintable(text));
     }
 
     // The print dialog offers the pattern's pages; printing page 2 alone

@@ -35,30 +35,30 @@ private slots:
         ok("1x1@1.0", 1, 1, 1.0);
         ok("256x256@20", 256, 256, 20.0);
         ok("007x08@04.990", 7, 8, 4.99);
-        const char *neither = "is neither a board system (hama-midi, hama-mini, hama-maxi, perler, perler-mini, "
-                              "artkal-midi, artkal-mini) nor COLSxROWS@PITCH such as 32x32@5.1";
+        const char *neither = "は、ボードの種類 (hama-midi, hama-mini, hama-maxi, perler, perler-mini, "
+                              "artkal-midi, artkal-mini) でも 32x32@5.1 のような 列x行@ピッチ でもありません";
         refused("empty", "", neither);
         refused("unknown name", "hama", neither);
         refused("no pitch", "32x32", neither);
         refused("no rows", "32@5", neither);
         refused("@ before x", "32@5x5", neither);
         refused("custom is no name", "custom", neither);
-        refused("0 columns", "0x29@5", "must have 1 to 256 pegs across and down");
-        refused("257 rows", "29x257@5", "must have 1 to 256 pegs across and down");
-        refused("beyond an int", "29x99999999999999999999@5", "must have 1 to 256 pegs across and down");
-        refused("negative", "-29x29@5", "must give its columns and rows as whole numbers");
-        refused("space", "29 x29@5", "must give its columns and rows as whole numbers");
-        refused("rows empty", "29x@5", "must give its columns and rows as whole numbers");
-        refused("pitch empty", "29x29@", "must give its pitch in millimetres as a number");
-        refused("pitch comma", "29x29@5,1", "must give its pitch in millimetres as a number");
-        refused("pitch point only", "29x29@5.", "must give its pitch in millimetres as a number");
-        refused("pitch exponent", "29x29@5e0", "must give its pitch in millimetres as a number");
-        refused("pitch sign", "29x29@+5", "must give its pitch in millimetres as a number");
-        refused("pitch nan", "29x29@nan", "must give its pitch in millimetres as a number");
-        refused("pitch unit", "29x29@5mm", "must give its pitch in millimetres as a number");
-        refused("pitch 0.99", "29x29@0.99", "must have a pitch of 1.0 to 20.0 mm");
-        refused("pitch 20.01", "29x29@20.01", "must have a pitch of 1.0 to 20.0 mm");
-        refused("control bytes", "x\x1b[2J@", "the board 'x?[2J@' must give its columns and rows");
+        refused("0 columns", "0x29@5", "のペグ数は横、縦とも 1 から 256 です");
+        refused("257 rows", "29x257@5", "のペグ数は横、縦とも 1 から 256 です");
+        refused("beyond an int", "29x99999999999999999999@5", "のペグ数は横、縦とも 1 から 256 です");
+        refused("negative", "-29x29@5", "の列と行は 32x32@5.1 のように整数で指定してください");
+        refused("space", "29 x29@5", "の列と行は 32x32@5.1 のように整数で指定してください");
+        refused("rows empty", "29x@5", "の列と行は 32x32@5.1 のように整数で指定してください");
+        refused("pitch empty", "29x29@", "のピッチは @ のあとに 5 や 4.99 のような数値 (mm) で指定してください");
+        refused("pitch comma", "29x29@5,1", "のピッチは @ のあとに 5 や 4.99 のような数値 (mm) で指定してください");
+        refused("pitch point only", "29x29@5.", "のピッチは @ のあとに 5 や 4.99 のような数値 (mm) で指定してください");
+        refused("pitch exponent", "29x29@5e0", "のピッチは @ のあとに 5 や 4.99 のような数値 (mm) で指定してください");
+        refused("pitch sign", "29x29@+5", "のピッチは @ のあとに 5 や 4.99 のような数値 (mm) で指定してください");
+        refused("pitch nan", "29x29@nan", "のピッチは @ のあとに 5 や 4.99 のような数値 (mm) で指定してください");
+        refused("pitch unit", "29x29@5mm", "のピッチは @ のあとに 5 や 4.99 のような数値 (mm) で指定してください");
+        refused("pitch 0.99", "29x29@0.99", "のピッチは 1.0 から 20.0 mm です");
+        refused("pitch 20.01", "29x29@20.01", "のピッチは 1.0 から 20.0 mm です");
+        refused("control bytes", "x\x1b[2J@", "ボード 'x?[2J@' の列と行は");
     }
     void parse()
     {

@@ -329,6 +329,9 @@ private slots:
         static const QRegularExpression japanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
         for (int page = 1; page <= 3; ++page)
             QVERIFY2(!PageText(pdf, page).contains(japanese), qPrintable(PageText(pdf, page)));
+        // A board refused is said in English too.
+        QCOMPARE(Export({"--board", "hama-huge", design, Path("refused.pdf")}, &err, {}, "en_US.UTF-8"), 2);
+        QVERIFY2(err.contains("the board 'hama-huge' is neither a board system"), qPrintable(err));
     }
 
     // What is refused, with its status and message; a refused or failed
@@ -340,11 +343,11 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown board") << QStringList{"--board", "hama-huge"} << "x.pdf" << 2
-                                       << "is neither a board system";
+                                       << "ボードの種類";
         QTest::newRow("pitch too large") << QStringList{"--board", "29x29@25"} << "x.pdf" << 2
-                                         << "must have a pitch of 1.0 to 20.0 mm";
+                                         << "のピッチは 1.0 から 20.0 mm です";
         QTest::newRow("too many pegs") << QStringList{"--board", "300x29@5"} << "x.pdf" << 2
-                                       << "must have 1 to 256 pegs across and down";
+                                       << "のペグ数は横、縦とも 1 から 256 です";
         QTest::newRow("board larger than A4") << QStringList{"--board", "40x40@5"} << "x.pdf" << 2
                                               << "用紙の印刷できる範囲 (190.0 × 277.0 mm) に収まりません";
         QTest::newRow("unknown paper") << QStringList{"--paper", "a3"} << "x.pdf" << 2 << "--paper は a4 か letter です";

@@ -104,8 +104,8 @@ std::string ZUVAParseExportOptions(int argc, const char *const *argv, ZUVAExport
             }
             patternOption = std::string(name);
             if (name == "--board") {
-                if (std::string error = ZUVAParsePegboard(value, options.board); !error.empty())
-                    return error;
+                if (const ZUVAPegboardFault fault = ZUVACheckPegboard(value, options.board); fault.message)
+                    return ZUVAPegboardFaultText(fault, ZUVATranslated("ZUVADesign", fault.message));
             } else if (name == "--paper") {
                 std::string paper(value);
                 std::transform(paper.begin(), paper.end(), paper.begin(),
