@@ -50,14 +50,18 @@ void ZUVACountBoards(const CZUVAData &data, ZUVABoardPlan &plan)
 {
     plan.pages = 0;
     for (ZUVABoardArea &board : plan.boards) {
-        board.counts.assign(std::size_t(data.GetColorCount()), 0);
+        // A cell whose index is past the palette (a file may hold one) has
+        // no bead to show and counts as empty, as index 0 does.
+        board.counts.assign(std::size_t(std::max(1, int(data.GetColorCount()))), 0);
+        std::int32_t painted = 0;
         for (int y = board.firstRow; y <= board.lastRow; ++y)
             for (int peg = 0; peg < board.usedColumns; ++peg) {
                 const std::uint8_t index = data.GetPin(ZUVABoardDesignColumn(board, peg), y);
-                if (index < board.counts.size())
+                if (index < board.counts.size()) {
                     ++board.counts[index];
+                    painted += index != 0;
+                }
             }
-        const std::int32_t painted = board.usedColumns * board.usedRows - board.counts[0];
         board.empty = painted == 0;
         board.page = board.empty ? 0 : ++plan.pages;
     }

@@ -82,7 +82,12 @@ bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, Q
         else
             zuvapattern::DrawBoardPage(sheet, data, options, book, page);
     }
-    return painter.end();
+    if (!painter.end()) {
+        if (error)
+            *error = QCoreApplication::translate("ZUVAPattern", "図案のページを書き終えられませんでした。");
+        return false;
+    }
+    return true;
 }
 
 bool ZUVAWritePatternPdf(const CZUVAData &data, const ZUVAPatternOptions &options, const std::string &path,
@@ -145,7 +150,7 @@ std::string ZUVASetPatternBrand(const CZUVAData &data, const std::string &brand,
         return error;
     options.paletteTitle = QString::fromStdString(name);
     for (const ZUVABundledPalette &bundled : kZUVABundledPalettes)
-        if (name == bundled.name)
+        if (options.paletteTitle.compare(QLatin1String(bundled.name), Qt::CaseInsensitive) == 0)
             options.paletteTitle = QString::fromUtf8(bundled.title);
     return {};
 }

@@ -207,12 +207,12 @@ void DrawBoardPage(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOptions
                  .arg(beads)
                  .arg(book.boardEntries[std::size_t(page.board)].size());
     lines << QCoreApplication::translate("ZUVAPattern", "%1 · ボード %2 (%3 × %4 ピン、ピッチ %5 mm)%6")
-                 .arg(options.title.isEmpty() ? QCoreApplication::translate("ZUVAPattern", "ビーズ図案") : options.title)
-                 .arg(QString::fromStdString(pegboard.name.empty() ? ZUVAPegboardText(pegboard) : pegboard.name))
-                 .arg(pegboard.columns)
-                 .arg(pegboard.rows)
-                 .arg(pegboard.pitch, 0, 'f', 2)
-                 .arg(options.mirror ? QCoreApplication::translate("ZUVAPattern", " · 左右反転 (裏から見た図)") : QString());
+                 // In one pass: a design named "heart%3" keeps its name.
+                 .arg(options.title.isEmpty() ? QCoreApplication::translate("ZUVAPattern", "ビーズ図案") : options.title,
+                      QString::fromStdString(pegboard.name.empty() ? ZUVAPegboardText(pegboard) : pegboard.name),
+                      QString::number(pegboard.columns), QString::number(pegboard.rows),
+                      QString::number(pegboard.pitch, 'f', 2),
+                      options.mirror ? QCoreApplication::translate("ZUVAPattern", " · 左右反転 (裏から見た図)") : QString());
     DrawHeading(sheet, page.continued ? QCoreApplication::translate("ZUVAPattern", "ボード %1 (続き)").arg(label) : QCoreApplication::translate("ZUVAPattern", "ボード %1").arg(label), lines);
     double top = kHeadHeight;
     if (!page.continued) {

@@ -61,7 +61,8 @@ bool LayOut(const CZUVAData &data, const ZUVAPatternOptions &options, const QSiz
     book.plan = ZUVAPlanBoards(data.GetWidth(), data.GetHeight(), board.columns, board.rows, options.mirror);
     ZUVACountBoards(data, book.plan);
     book.colors = ZUVAPatternColors(data, options.palette);
-    book.colorOfIndex.assign(std::size_t(data.GetColorCount()), -1);
+    // Every index a cell may hold: one past the palette shows as an empty peg.
+    book.colorOfIndex.assign(std::size_t(CZUVAData::kTableSize), -1);
     for (std::size_t c = 0; c < book.colors.size(); ++c) {
         book.colorOfIndex[std::size_t(book.colors[c].index)] = int(c);
         book.totalBeads += book.colors[c].count;

@@ -848,6 +848,10 @@ that is none of the switches above is a file name.
         <source>%1 (続き)</source>
         <translation>%1 (continued)</translation>
     </message>
+    <message>
+        <source>図案のページを書き終えられませんでした。</source>
+        <translation>The pattern&apos;s pages could not be finished.</translation>
+    </message>
 </context>
 <context>
     <name>ZUVAPrint</name>

@@ -334,6 +334,30 @@ private slots:
         QVERIFY2(err.contains("the board 'hama-huge' is neither a board system"), qPrintable(err));
     }
 
+    // Files the reader takes whose cells name colors past the palette: such
+    // a cell has no bead and shows as an empty peg.
+    void cellsPastThePalette_data()
+    {
+        QTest::addColumn<QByteArray>("design");
+        QTest::addColumn<QString>("pages");
+        QTest::newRow("no palette at all") << QByteArray("3,2,1,0\r\r\n\r\r\n01,01,01\r\r\n00,00,00\r\r\n") << "1";
+        QTest::newRow("one bead among strays")
+            << QByteArray("3,2,20,2\r\r\n000000,0000ff\r\r\n14,01,01\r\r\n14,14,14\r\r\n") << "2";
+    }
+    void cellsPastThePalette()
+    {
+        QFETCH(QByteArray, design);
+        QFETCH(QString, pages);
+        const QString path = Path("strays.csv"), pdf = Path("strays.pdf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(design);
+        file.close();
+        QString err;
+        QCOMPARE(Export({path, pdf}, &err), 0);
+        QCOMPARE(PdfInfo(pdf, "Pages"), pages);
+    }
+
     // What is refused, with its status and message; a refused or failed
     // write leaves no file behind and an old file as it was.
     void refusals_data()
