@@ -188,6 +188,9 @@ void CZUVADlgFromPicture::ScheduleRefresh()
             return;
         m_bRefreshQueued = false;
         const Request request = CurrentRequest();
+        // OK follows the beads left at once, not when the preview comes back.
+        m_bHaveBeads = !request.palette.empty();
+        UpdateOkButton();
         if (m_bBusy)
             m_Pending = request;
         else
