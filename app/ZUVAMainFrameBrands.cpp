@@ -43,8 +43,11 @@ void CMainFrame::OnMakeFromPicture()
 void CMainFrame::OnMatchBrand()
 {
     const std::vector<COLORREF> colors = PaletteColors(m_pDocument->Data());
-    if (colors.empty())
+    if (colors.empty()) {
+        if (m_pPrompts != nullptr)
+            m_pPrompts->ShowError(tr("デザインのパレットに、ブランドの色に合わせる色がありません。").toStdString());
         return;
+    }
     CZUVADlgMatchBrand dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;

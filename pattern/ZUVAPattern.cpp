@@ -61,8 +61,17 @@ bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, Q
     const int count = int(book.pages.size());
     fromPage = std::max(1, fromPage);
     toPage = toPage <= 0 ? count : std::min(toPage, count);
+    if (fromPage > toPage) {
+        // The print dialog's paper may have made the pattern shorter than
+        // the pages asked for.
+        if (error)
+            *error = QCoreApplication::translate("ZUVAPattern", "この用紙では図案は %1 ページです。%2 ページ目からは印刷できません。")
+                         .arg(count)
+                         .arg(fromPage);
+        return false;
+    }
     QPainter painter;
-    if (fromPage > toPage || !painter.begin(&device)) {
+    if (!painter.begin(&device)) {
         if (error)
             *error = QCoreApplication::translate("ZUVAPattern", "図案のページを描き始められませんでした。");
         return false;

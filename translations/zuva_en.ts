@@ -23,6 +23,10 @@
         <source>PDF ファイル (*.pdf)</source>
         <translation>PDF File (*.pdf)</translation>
     </message>
+    <message>
+        <source>デザインのパレットに、ブランドの色に合わせる色がありません。</source>
+        <translation>The design&apos;s palette has no colors to match to a brand.</translation>
+    </message>
 </context>
 <context>
     <name>CZUVAApp</name>
@@ -851,6 +855,10 @@ that is none of the switches above is a file name.
     <message>
         <source>図案のページを書き終えられませんでした。</source>
         <translation>The pattern&apos;s pages could not be finished.</translation>
+    </message>
+    <message>
+        <source>この用紙では図案は %1 ページです。%2 ページ目からは印刷できません。</source>
+        <translation>On this paper the pattern has %1 pages; it cannot be printed from page %2.</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,24 @@ private slots:
         QCOMPARE(f.Data().IsModified(), 1);
     }
 
+    // A design whose palette holds no color has nothing to match: it is said.
+    void matchWithoutColorsSaysSo()
+    {
+        EditorFixture f;
+        const std::string path = f.Path("nocolors.csv");
+        QFile file(QString::fromStdString(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2,2,1,0\r\r\n\r\r\n00,00\r\r\n00,00\r\r\n");
+        file.close();
+        QCOMPARE(f.frame->GetDocument()->OpenDesignFile(path), 1);
+        QCoreApplication::processEvents();
+        const std::string before = f.Data().FormatCsv();
+        f.person.log.clear();
+        f.Run(ID_BEADS_MATCH_BRAND);
+        QCOMPARE(f.person.log, QStringList{QStringLiteral("error デザインのパレットに、ブランドの色に合わせる色がありません。")});
+        QCOMPARE(f.Data().FormatCsv(), before);
+    }
+
     void matchToBrandIsOneStep()
     {
         EditorFixture f;

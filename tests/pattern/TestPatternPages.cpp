@@ -1,6 +1,8 @@
 // The pattern's symbols and its pages without a PDF reader: every color of
 // the largest palette gets its own symbol from the installed font, and a
 // legend too long for one page goes on to more overview pages.
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QRawFont>
 #include <QSet>
 #include <QtTest>
@@ -74,6 +76,24 @@ private slots:
         const int overviewPages = boardPerBead - 253;
         QVERIFY2(overviewPages >= 2, qPrintable(QString::number(overviewPages)));
         QVERIFY2(oneBoard - overviewPages >= 2, qPrintable(QString::number(oneBoard)));
+    }
+
+    // Pages asked for past the pattern's end (other paper chosen in the
+    // print dialog) are refused with the real page count, nothing drawn.
+    void pagesPastTheEndAreRefused()
+    {
+        CZUVAData data;
+        const std::string csv = "2,2,1,2\r\r\n000000,0000ff\r\r\n01,01\r\r\n01,00\r\r\n";
+        data.ParseCsv(csv.data(), csv.size());
+        ZUVAPatternOptions options;
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QString error;
+        QVERIFY(!ZUVADrawPattern(data, options, writer, &error, 5, 6));
+        QVERIFY2(error.contains(QStringLiteral("図案は 2 ページです")), qPrintable(error));
+        QVERIFY(ZUVADrawPattern(data, options, writer, &error, 2, 9));
     }
 };
 
