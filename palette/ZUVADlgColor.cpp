@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -100,6 +101,15 @@ void CZUVADlgColor::OnInitDialog()
         countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         countLabel->setFont(font);
         countLabel->setGeometry(CountLabelRect(swatchRect).translated(-paneOrigin));
+        if (index == 0) {
+            // A translation too wide for the count box keeps clear of its
+            // swatch and runs on to the right, where nothing follows it.
+            const int text = QFontMetrics(font).horizontalAdvance(label);
+            if (text >= kZUVACountWidth - 2) {
+                countLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                countLabel->setGeometry(countLabel->geometry().adjusted(4, 0, text - kZUVACountWidth + 8, 0));
+            }
+        }
         if (index != 0) {
             swatch->setToolTip(HexText(color));
             // The status bar says the same once the mouse moves over it.
