@@ -15,6 +15,7 @@
 #include "pattern/ZUVAPatternFonts.h"
 #include "pattern/ZUVAPatternLayout.h"
 #include "pattern/ZUVAPatternPages.h"
+#include "pattern/ZUVAPatternText.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, Q
         // The print dialog's paper may have made the pattern shorter than
         // the pages asked for.
         if (error)
-            *error = QCoreApplication::translate("ZUVAPattern", "この用紙では図案は %1 ページです。%2 ページ目からは印刷できません。")
+            *error = ZUVAPatternText::tr("この用紙では図案は %1 ページです。%2 ページ目からは印刷できません。")
                          .arg(count)
                          .arg(fromPage);
         return false;
@@ -73,7 +74,7 @@ bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, Q
     QPainter painter;
     if (!painter.begin(&device)) {
         if (error)
-            *error = QCoreApplication::translate("ZUVAPattern", "図案のページを描き始められませんでした。");
+            *error = ZUVAPatternText::tr("図案のページを描き始められませんでした。");
         return false;
     }
     painter.setRenderHint(QPainter::Antialiasing);
@@ -81,7 +82,7 @@ bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, Q
     for (int n = fromPage; n <= toPage; ++n) {
         if (n > fromPage && !device.newPage()) {
             if (error)
-                *error = QCoreApplication::translate("ZUVAPattern", "新しいページを始められませんでした。");
+                *error = ZUVAPatternText::tr("新しいページを始められませんでした。");
             return false;
         }
         sheet.pageNumber = n;
@@ -93,7 +94,7 @@ bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, Q
     }
     if (!painter.end()) {
         if (error)
-            *error = QCoreApplication::translate("ZUVAPattern", "図案のページを書き終えられませんでした。");
+            *error = ZUVAPatternText::tr("図案のページを書き終えられませんでした。");
         return false;
     }
     return true;
@@ -123,7 +124,7 @@ bool ZUVAWritePatternPdf(const CZUVAData &data, const ZUVAPatternOptions &option
     } catch (const CZUVAFileException &) {
         const int cause = errno;
         if (error)
-            *error = QCoreApplication::translate("ZUVAPattern", "%1 に書き込めません: %2")
+            *error = ZUVAPatternText::tr("%1 に書き込めません: %2")
                          .arg(QString::fromStdString(path), QString::fromStdString(ZUVAFileErrorText(cause)));
         return false;
     }

@@ -10,6 +10,7 @@
 #include "design/ZUVAData.h"
 #include "pattern/ZUVAPatternFonts.h"
 #include "pattern/ZUVAPatternPages.h"
+#include "pattern/ZUVAPatternText.h"
 
 namespace zuvapattern {
 
@@ -150,41 +151,35 @@ void DrawCalibration(Sheet &sheet, double left, double top)
     p.setPen(Qt::black);
     p.setFont(ZUVAPatternTextFont(7));
     p.drawText(sheet.Box(left + kCalibrationLength + 2, y - 3, sheet.area.width() - left - kCalibrationLength - 2, 6),
-               Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "100 mm: 印刷が等倍か定規で確かめてください"));
+               Qt::AlignLeft | Qt::AlignVCenter, ZUVAPatternText::tr("100 mm: 印刷が等倍か定規で確かめてください"));
 }
 
 void DrawCounts(Sheet &sheet, const ZUVAPatternOptions &options, const Book &book, const Page &page, double top)
 {
     QPainter &p = sheet.painter;
     const std::vector<BoardEntry> &entries = book.boardEntries[std::size_t(page.board)];
-    const int columns = std::max(1, int(sheet.area.width() / kCountsColumnWidth));
-    const int lines = std::max(1, int((sheet.area.height() - top) / kEntryHeight) - 1);
     const QFont font = ZUVAPatternTextFont(7.5);
     const QFontMetricsF metrics(font, p.device());
-    for (int column = 0; column * lines < page.entryCount && column < columns; ++column) {
-        const double x = column * kCountsColumnWidth;
+    const auto heading = [&](double x) {
         p.setPen(Qt::black);
         p.setFont(ZUVAPatternTextFont(6.5, true));
-        p.drawText(sheet.Box(x, top, 9, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "記号"));
-        p.drawText(sheet.Box(x + 12, top, 34, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "ビーズ"));
-        p.drawText(sheet.Box(x + 47, top, 13, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "個数"));
-        for (int line = 0; line < lines; ++line) {
-            const int entry = column * lines + line;
-            if (entry >= page.entryCount)
-                break;
-            const BoardEntry &e = entries[std::size_t(page.firstEntry + entry)];
-            const ZUVAPatternColor &color = book.colors[std::size_t(e.color)];
-            const double y = top + (line + 1) * kEntryHeight;
-            DrawLegendBead(sheet, {x + 2.2, y + kEntryHeight / 2}, 4.2, color, options.bw);
-            p.setPen(Qt::black);
-            p.setFont(font);
-            const QRectF bead = sheet.Box(x + 12, y, 34, kEntryHeight);
-            p.drawText(bead, Qt::AlignLeft | Qt::AlignVCenter,
-                       metrics.elidedText(ZUVAPatternBeadText(color), Qt::ElideRight, bead.width()));
-            p.drawText(sheet.Box(x + 47, y, 13, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(e.count));
-        }
-    }
+        p.drawText(sheet.Box(x, top, 9, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, ZUVAPatternText::tr("記号"));
+        p.drawText(sheet.Box(x + 12, top, 34, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, ZUVAPatternText::tr("ビーズ"));
+        p.drawText(sheet.Box(x + 47, top, 13, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, ZUVAPatternText::tr("個数"));
+    };
+    const auto entry = [&](double x, double y, int n) {
+        const BoardEntry &e = entries[std::size_t(page.firstEntry + n)];
+        const ZUVAPatternColor &color = book.colors[std::size_t(e.color)];
+        DrawLegendBead(sheet, {x + 2.2, y + kEntryHeight / 2}, 4.2, color, options.bw);
+        p.setPen(Qt::black);
+        p.setFont(font);
+        const QRectF bead = sheet.Box(x + 12, y, 34, kEntryHeight);
+        p.drawText(bead, Qt::AlignLeft | Qt::AlignVCenter,
+                   metrics.elidedText(ZUVAPatternBeadText(color), Qt::ElideRight, bead.width()));
+        p.drawText(sheet.Box(x + 47, y, 13, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(e.count));
+    };
+    DrawEntryColumns(sheet, top, kCountsColumnWidth, page.entryCount, heading, entry);
 }
 
 }  // namespace
@@ -199,21 +194,23 @@ void DrawBoardPage(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOptions
     for (const BoardEntry &e : book.boardEntries[std::size_t(page.board)])
         beads += e.count;
     QStringList lines;
-    lines << QCoreApplication::translate("ZUVAPattern", "デザインの列 %1–%2、行 %3–%4 · ビーズ %5 個、%6 色")
+    lines << ZUVAPatternText::tr("デザインの列 %1–%2、行 %3–%4 · ビーズ %5 個、%6 色")
                  .arg(board.firstColumn + 1)
                  .arg(board.lastColumn + 1)
                  .arg(board.firstRow + 1)
                  .arg(board.lastRow + 1)
                  .arg(beads)
                  .arg(book.boardEntries[std::size_t(page.board)].size());
-    lines << QCoreApplication::translate("ZUVAPattern", "%1 · ボード %2 (%3 × %4 ピン、ピッチ %5 mm)%6")
+    lines << ZUVAPatternText::tr("%1 · ボード %2 (%3 × %4 ピン、ピッチ %5 mm)%6")
                  // In one pass: a design named "heart%3" keeps its name.
-                 .arg(options.title.isEmpty() ? QCoreApplication::translate("ZUVAPattern", "ビーズ図案") : options.title,
+                 .arg(options.title.isEmpty() ? ZUVAPatternText::tr("ビーズ図案") : options.title,
                       QString::fromStdString(pegboard.name.empty() ? ZUVAPegboardText(pegboard) : pegboard.name),
                       QString::number(pegboard.columns), QString::number(pegboard.rows),
                       QString::number(pegboard.pitch, 'f', 2),
-                      options.mirror ? QCoreApplication::translate("ZUVAPattern", " · 左右反転 (裏から見た図)") : QString());
-    DrawHeading(sheet, page.continued ? QCoreApplication::translate("ZUVAPattern", "ボード %1 (続き)").arg(label) : QCoreApplication::translate("ZUVAPattern", "ボード %1").arg(label), lines);
+                      options.mirror ? ZUVAPatternText::tr(" · 左右反転 (裏から見た図)") : QString());
+    const QString title =
+        page.continued ? ZUVAPatternText::tr("ボード %1 (続き)").arg(label) : ZUVAPatternText::tr("ボード %1").arg(label);
+    DrawHeading(sheet, title, lines);
     double top = kHeadHeight;
     if (!page.continued) {
         const double left = kRowNumbers;

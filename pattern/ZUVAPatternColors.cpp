@@ -5,6 +5,7 @@
 #include "design/ZUVAData.h"
 #include "import/ZUVAColorMatch.h"
 #include "pattern/ZUVAPatternSymbols.h"
+#include "pattern/ZUVAPatternText.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ QString ZUVAPatternBeadText(const ZUVAPatternColor &color)
     if (color.exact)
         return color.name.isEmpty() ? color.code : color.code + ' ' + color.name;
     // The distance before the name: a narrow column cuts the name, not the distance.
-    return QCoreApplication::translate("ZUVAPattern", "%1 ≈ %2 (ΔE %3) %4")
+    return ZUVAPatternText::tr("%1 ≈ %2 (ΔE %3) %4")
         .arg(hex, color.code, QString::number(color.deltaE, 'f', 1), color.name)
         .trimmed();
 }

@@ -1,7 +1,9 @@
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "pattern/ZUVAPatternFonts.h"
 #include "pattern/ZUVAPatternPages.h"
+#include "pattern/ZUVAPatternText.h"
 
 namespace zuvapattern {
 
@@ -14,7 +16,7 @@ void DrawHeading(Sheet &sheet, const QString &title, const QStringList &lines)
     p.drawText(sheet.Box(0, 0, width - 30, 6), Qt::AlignLeft | Qt::AlignTop, title);
     p.setFont(ZUVAPatternTextFont(8));
     p.drawText(sheet.Box(width - 30, 0, 30, 6), Qt::AlignRight | Qt::AlignTop,
-               QCoreApplication::translate("ZUVAPattern", "%1 / %2 ページ").arg(sheet.pageNumber).arg(sheet.pageCount));
+               ZUVAPatternText::tr("%1 / %2 ページ").arg(sheet.pageNumber).arg(sheet.pageCount));
     p.setFont(ZUVAPatternTextFont(7));
     double y = 6.5;
     for (const QString &line : lines) {
@@ -33,6 +35,20 @@ void DrawLegendBead(Sheet &sheet, const QPointF &centreMm, double diameterMm, co
     p.setPen(bw ? QColor(Qt::black) : ZUVAContrastingInk(color.color));
     p.setFont(ZUVAPatternSymbolFont(diameterMm * 0.6 * 72 / 25.4 / (color.symbol.size() > 1 ? 1.4 : 1.0)));
     p.drawText(box, Qt::AlignCenter, color.symbol);
+}
+
+void DrawEntryColumns(Sheet &sheet, double top, double columnWidth, int entryCount,
+                      const std::function<void(double x)> &heading,
+                      const std::function<void(double x, double y, int entry)> &entry)
+{
+    const int columns = std::max(1, int(sheet.area.width() / columnWidth));
+    const int lines = std::max(1, int((sheet.area.height() - top) / kEntryHeight) - 1);
+    for (int column = 0; column * lines < entryCount && column < columns; ++column) {
+        const double x = column * columnWidth;
+        heading(x);
+        for (int line = 0; line < lines && column * lines + line < entryCount; ++line)
+            entry(x, top + (line + 1) * kEntryHeight, column * lines + line);
+    }
 }
 
 }  // namespace zuvapattern

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/ZUVAData.h"
+#include "pattern/ZUVAPatternText.h"
 
 namespace zuvapattern {
 
@@ -44,9 +45,7 @@ bool LayOut(const CZUVAData &data, const ZUVAPatternOptions &options, const QSiz
     const double needHeight = kHeadHeight + kColumnNumbers + boardHeight + kCalibrationBand;
     if (needWidth > printable.width() + 1e-9 || needHeight > printable.height() + 1e-9) {
         if (error)
-            *error = QCoreApplication::translate(
-                         "ZUVAPattern",
-                         "ボード %1 (%2 × %3 mm) は用紙の印刷できる範囲 (%4 × %5 mm) に収まりません。"
+            *error = ZUVAPatternText::tr("ボード %1 (%2 × %3 mm) は用紙の印刷できる範囲 (%4 × %5 mm) に収まりません。"
                          "縮小はしません。大きな用紙か小さなボードを選んでください。")
                          .arg(QString::fromStdString(board.name.empty() ? ZUVAPegboardText(board) : board.name))
                          .arg(boardWidth, 0, 'f', 1)

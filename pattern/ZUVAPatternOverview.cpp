@@ -7,6 +7,7 @@
 #include "design/ZUVAData.h"
 #include "pattern/ZUVAPatternFonts.h"
 #include "pattern/ZUVAPatternPages.h"
+#include "pattern/ZUVAPatternText.h"
 
 namespace zuvapattern {
 
@@ -52,7 +53,7 @@ void DrawMap(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOptions &opti
         const double side = std::min(w, h);
         if (side < 4)
             continue;
-        const QString label = board.empty ? QCoreApplication::translate("ZUVAPattern", "%1 空").arg(QString::fromStdString(board.label))
+        const QString label = board.empty ? ZUVAPatternText::tr("%1 空").arg(QString::fromStdString(board.label))
                                           : QString::fromStdString(board.label);
         p.setFont(ZUVAPatternTextFont(std::min(14.0, side * 0.22 * 72 / 25.4), true));
         QRectF text = p.boundingRect(area, Qt::AlignCenter, label);
@@ -68,40 +69,33 @@ void DrawMap(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOptions &opti
 void DrawLegend(Sheet &sheet, const Book &book, const Page &page, double top)
 {
     QPainter &p = sheet.painter;
-    const QSizeF box(sheet.area.width(), sheet.area.height() - top);
-    const int columns = std::max(1, int(box.width() / kLegendColumnWidth));
-    const int lines = std::max(1, int(box.height() / kEntryHeight) - 1);
     const QFont font = ZUVAPatternTextFont(7.5);
     const QFontMetricsF metrics(font, p.device());
-    for (int column = 0; column * lines < page.entryCount && column < columns; ++column) {
-        const double x = column * kLegendColumnWidth;
+    const auto heading = [&](double x) {
         p.setPen(Qt::black);
         p.setFont(ZUVAPatternTextFont(6.5, true));
-        p.drawText(sheet.Box(x, top, 9, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "記号"));
-        p.drawText(sheet.Box(x + 11, top, 50, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "ビーズ"));
-        p.drawText(sheet.Box(x + 66, top, 15, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "個数"));
-        p.drawText(sheet.Box(x + 81, top, 12, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("ZUVAPattern", "袋"));
-        for (int line = 0; line < lines; ++line) {
-            const int entry = column * lines + line;
-            if (entry >= page.entryCount)
-                break;
-            const ZUVAPatternColor &color = book.colors[std::size_t(page.firstEntry + entry)];
-            const double y = top + (line + 1) * kEntryHeight;
-            DrawLegendBead(sheet, {x + 2.2, y + kEntryHeight / 2}, 4.2, color, false);
-            p.setPen(QPen(Qt::black, 0.1 * sheet.k));
-            p.setBrush(color.color);
-            p.drawRect(sheet.Box(x + 5.5, y + 0.9, 3.2, 3.2));
-            p.setPen(Qt::black);
-            p.setFont(font);
-            const QRectF bead = sheet.Box(x + 11, y, 55, kEntryHeight);
-            p.drawText(bead, Qt::AlignLeft | Qt::AlignVCenter,
-                       metrics.elidedText(ZUVAPatternBeadText(color), Qt::ElideRight, bead.width()));
-            p.drawText(sheet.Box(x + 66, y, 15, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(color.count));
-            p.drawText(sheet.Box(x + 81, y, 12, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(color.bags));
-        }
-    }
+        p.drawText(sheet.Box(x, top, 9, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, ZUVAPatternText::tr("記号"));
+        p.drawText(sheet.Box(x + 11, top, 50, kEntryHeight), Qt::AlignLeft | Qt::AlignVCenter, ZUVAPatternText::tr("ビーズ"));
+        p.drawText(sheet.Box(x + 66, top, 15, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, ZUVAPatternText::tr("個数"));
+        p.drawText(sheet.Box(x + 81, top, 12, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter, ZUVAPatternText::tr("袋"));
+    };
+    const auto entry = [&](double x, double y, int n) {
+        const ZUVAPatternColor &color = book.colors[std::size_t(page.firstEntry + n)];
+        DrawLegendBead(sheet, {x + 2.2, y + kEntryHeight / 2}, 4.2, color, false);
+        p.setPen(QPen(Qt::black, 0.1 * sheet.k));
+        p.setBrush(color.color);
+        p.drawRect(sheet.Box(x + 5.5, y + 0.9, 3.2, 3.2));
+        p.setPen(Qt::black);
+        p.setFont(font);
+        const QRectF bead = sheet.Box(x + 11, y, 55, kEntryHeight);
+        p.drawText(bead, Qt::AlignLeft | Qt::AlignVCenter,
+                   metrics.elidedText(ZUVAPatternBeadText(color), Qt::ElideRight, bead.width()));
+        p.drawText(sheet.Box(x + 66, y, 15, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(color.count));
+        p.drawText(sheet.Box(x + 81, y, 12, kEntryHeight), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(color.bags));
+    };
+    DrawEntryColumns(sheet, top, kLegendColumnWidth, page.entryCount, heading, entry);
 }
 
 }  // namespace
@@ -113,7 +107,7 @@ void DrawOverviewPage(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOpti
     const QString boardName = QString::fromStdString(board.name.empty() ? ZUVAPegboardText(board) : board.name);
     const int empty = int(book.plan.boards.size()) - book.plan.pages;
     QStringList lines;
-    lines << QCoreApplication::translate("ZUVAPattern", "%1 × %2 マス · ボード %3 (%4 × %5 ピン、ピッチ %6 mm) が %7 × %8 枚、うちビーズのないもの %9 枚")
+    lines << ZUVAPatternText::tr("%1 × %2 マス · ボード %3 (%4 × %5 ピン、ピッチ %6 mm) が %7 × %8 枚、うちビーズのないもの %9 枚")
                  .arg(data.GetWidth())
                  .arg(data.GetHeight())
                  .arg(boardName)
@@ -123,15 +117,15 @@ void DrawOverviewPage(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOpti
                  .arg(book.plan.across)
                  .arg(book.plan.down)
                  .arg(empty);
-    lines << QCoreApplication::translate("ZUVAPattern", "%1 色、合計 %2 個 · 袋は 1 袋 %3 個で数えています · ビーズ: %4")
+    lines << ZUVAPatternText::tr("%1 色、合計 %2 個 · 袋は 1 袋 %3 個で数えています · ビーズ: %4")
                  .arg(book.colors.size())
                  .arg(book.totalBeads)
                  .arg(kZUVABeadsPerBag)
-                 .arg(options.paletteTitle.isEmpty() ? QCoreApplication::translate("ZUVAPattern", "指定なし (デザインの色)") : options.paletteTitle);
+                 .arg(options.paletteTitle.isEmpty() ? ZUVAPatternText::tr("指定なし (デザインの色)") : options.paletteTitle);
     if (options.mirror)
-        lines.last() += QCoreApplication::translate("ZUVAPattern", " · 左右反転 (裏から見た図)");
-    const QString title = options.title.isEmpty() ? QCoreApplication::translate("ZUVAPattern", "ビーズ図案") : QCoreApplication::translate("ZUVAPattern", "%1 — ビーズ図案").arg(options.title);
-    DrawHeading(sheet, page.continued ? QCoreApplication::translate("ZUVAPattern", "%1 (続き)").arg(title) : title, lines);
+        lines.last() += ZUVAPatternText::tr(" · 左右反転 (裏から見た図)");
+    const QString title = options.title.isEmpty() ? ZUVAPatternText::tr("ビーズ図案") : ZUVAPatternText::tr("%1 — ビーズ図案").arg(options.title);
+    DrawHeading(sheet, page.continued ? ZUVAPatternText::tr("%1 (続き)").arg(title) : title, lines);
     double top = kHeadHeight;
     if (!page.continued) {
         DrawMap(sheet, data, options, book);

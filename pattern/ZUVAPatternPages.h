@@ -3,6 +3,7 @@
 // the printable area; positions are given in millimetres and turned into
 // the device's units here, so that a peg lands where the board has it.
 #include <QPainter>
+#include <functional>
 
 #include "pattern/ZUVAPatternLayout.h"
 
@@ -29,5 +30,11 @@ void DrawBoardPage(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOptions
 void DrawHeading(Sheet &sheet, const QString &title, const QStringList &lines);
 // A bead of the legend or the counts: its color (or only its outline) with its symbol.
 void DrawLegendBead(Sheet &sheet, const QPointF &centreMm, double diameterMm, const ZUVAPatternColor &color, bool bw);
+// A table of entries in columns from top down, each column under its own
+// heading line: as many columns as the width holds and as many lines as the
+// height below top holds, the count the layout gave the page.
+void DrawEntryColumns(Sheet &sheet, double top, double columnWidth, int entryCount,
+                      const std::function<void(double x)> &heading,
+                      const std::function<void(double x, double y, int entry)> &entry);
 
 }  // namespace zuvapattern
