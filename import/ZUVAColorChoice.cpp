@@ -77,34 +77,90 @@ std::vector<Pool> PoolByCube(const std::vector<Pool> &colors, double edge)
 }
 
 // The search over pools x candidates, with each pool's nearest and second
-// nearest chosen color kept up to date.
+// nearest chosen color kept up to date. The differences are kept a color at
+// a time (a column over every pool), as every step reads them.
 class Search {
 public:
     Search(const std::vector<Pool> &pools, const std::vector<ZUVALab> &palette, int threads)
-        : m_Pools(pools), m_nColors(palette.size()), m_Differences(pools.size() * palette.size())
+        : m_Pools(pools), m_nPools(pools.size()), m_nColors(palette.size()), m_Differences(m_nPools * m_nColors)
     {
-        // Each difference stands alone: threads share the pools, each its own
-        // rows, and the table is the same however many there are.
-        const auto rows = [&](std::size_t from, std::size_t to) {
-            for (std::size_t p = from; p < to; ++p)
-                for (std::size_t c = 0; c < m_nColors; ++c)
-                    m_Differences[p * m_nColors + c] = float(ZUVADeltaE2000(pools[p].lab, palette[c]));
+        // CIEDE2000 is symmetric: a color's column is one row from the color
+        // to every pool. Each column stands alone: threads share the colors,
+        // and the table is the same however many there are.
+        std::vector<ZUVALab> poolLabs;
+        for (const Pool &pool : pools)
+            poolLabs.push_back(pool.lab);
+        const CZUVALabColumns columns(poolLabs);
+        const auto fill = [&](std::size_t from, std::size_t to) {
+            std::vector<double> column(m_nPools);
+            for (std::size_t c = from; c < to; ++c) {
+                ZUVADeltaE2000Row(palette[c], columns, column.data());
+                std::copy(column.begin(), column.end(), m_Differences.begin() + std::ptrdiff_t(c * m_nPools));
+            }
         };
-        const std::size_t n = std::size_t(std::max(1, threads)), share = (pools.size() + n - 1) / n;
+        const std::size_t n = std::size_t(std::max(1, threads)), share = (m_nColors + n - 1) / n;
         std::vector<std::thread> helpers;
-        for (std::size_t t = 1; t < n && t * share < pools.size(); ++t)
-            helpers.emplace_back(rows, t * share, std::min(pools.size(), (t + 1) * share));
-        rows(0, std::min(pools.size(), share));
+        for (std::size_t t = 1; t < n && t * share < m_nColors; ++t)
+            helpers.emplace_back(fill, t * share, std::min(m_nColors, (t + 1) * share));
+        fill(0, std::min(m_nColors, share));
         for (std::thread &helper : helpers)
             helper.join();
     }
 
+    // Every pool's nearest color (the first of equals), when each pool is
+    // one color of the cells: the same colors CZUVANearestColor finds, read
+    // off the table. A float's order is the order of the differences it
+    // rounds, so only equal floats need the differences themselves.
+    std::set<int> NearestColors(const std::vector<ZUVALab> &palette) const
+    {
+        std::vector<float> least(m_nPools, kFar);
+        for (std::size_t c = 0; c < m_nColors; ++c) {
+            const float *column = Column(c);
+            for (std::size_t p = 0; p < m_nPools; ++p)
+                least[p] = std::min(least[p], column[p]);
+        }
+        std::vector<int> first(m_nPools, -1);
+        std::vector<bool> tied(m_nPools, false);
+        for (std::size_t c = 0; c < m_nColors; ++c) {
+            const float *column = Column(c);
+            for (std::size_t p = 0; p < m_nPools; ++p)
+                if (column[p] == least[p]) {
+                    tied[p] = first[p] >= 0;
+                    if (first[p] < 0)
+                        first[p] = int(c);
+                }
+        }
+        std::set<int> nearest;
+        for (std::size_t p = 0; p < m_nPools; ++p) {
+            if (first[p] < 0)
+                continue;
+            int best = first[p];
+            if (tied[p]) {
+                double bestDifference = ZUVADeltaE2000(m_Pools[p].lab, palette[std::size_t(best)]);
+                for (std::size_t c = std::size_t(best) + 1; c < m_nColors; ++c)
+                    if (Column(c)[p] == least[p])
+                        if (const double d = ZUVADeltaE2000(m_Pools[p].lab, palette[c]); d < bestDifference) {
+                            bestDifference = d;
+                            best = int(c);
+                        }
+            }
+            nearest.insert(best);
+        }
+        return nearest;
+    }
+
     std::vector<int> Run(int count)
     {
-        m_Nearest.assign(m_Pools.size(), {-1, kFar, kFar});
+        m_Nearest.assign(m_nPools, {-1, kFar, kFar});
         m_bChosen.assign(m_nColors, false);
-        for (int k = 0; k < count; ++k)
-            Add(BestToAdd());
+        if (count > 0)
+            Add(BestAlone());
+        // Upper bounds of each color's gain: a gain never grows as colors are
+        // added, so a color is worked out again only while its last gain
+        // could still be the largest.
+        std::vector<double> bounds(m_nColors, std::numeric_limits<double>::infinity());
+        for (int k = 1; k < count; ++k)
+            Add(BestToAdd(bounds));
         for (int round = 0; round < kMaxExchangeRounds && Exchange(); ++round) {
         }
         std::vector<int> chosen;
@@ -120,20 +176,18 @@ private:
         float first, second;
     };
 
-    float D(std::size_t pool, std::size_t color) const { return m_Differences[pool * m_nColors + color]; }
+    const float *Column(std::size_t color) const { return m_Differences.data() + color * m_nPools; }
 
-    // The unchosen color that lowers the total most (with nothing chosen, the
-    // one with the smallest total on its own).
-    std::size_t BestToAdd() const
+    // The color with the smallest total on its own (the first of equals).
+    std::size_t BestAlone() const
     {
-        std::size_t best = m_nColors;
+        std::size_t best = 0;
         double bestTotal = std::numeric_limits<double>::infinity();
         for (std::size_t c = 0; c < m_nColors; ++c) {
-            if (m_bChosen[c])
-                continue;
+            const float *column = Column(c);
             double total = 0;
-            for (std::size_t p = 0; p < m_Pools.size(); ++p)
-                total += m_Pools[p].weight * std::min(m_Nearest[p].first, D(p, c));
+            for (std::size_t p = 0; p < m_nPools; ++p)
+                total += m_Pools[p].weight * column[p];
             if (total < bestTotal) {
                 bestTotal = total;
                 best = c;
@@ -142,11 +196,40 @@ private:
         return best;
     }
 
+    // How much adding color lowers the total. Each pool's term only shrinks
+    // as its nearest chosen color comes nearer, and so does their sum,
+    // rounding included.
+    double Gain(std::size_t color) const
+    {
+        const float *column = Column(color);
+        double gain = 0;
+        for (std::size_t p = 0; p < m_nPools; ++p)
+            if (column[p] < m_Nearest[p].first)
+                gain += m_Pools[p].weight * (double(m_Nearest[p].first) - column[p]);
+        return gain;
+    }
+
+    // The unchosen color that lowers the total most (the first of equals).
+    // Only colors whose bound could beat every other are worked out anew.
+    std::size_t BestToAdd(std::vector<double> &bounds) const
+    {
+        std::vector<bool> current(m_nColors, false);
+        for (;;) {
+            std::size_t top = m_nColors;
+            for (std::size_t c = 0; c < m_nColors; ++c)
+                if (!m_bChosen[c] && (top == m_nColors || bounds[c] > bounds[top]))
+                    top = c;
+            if (top == m_nColors || current[top])
+                return top;
+            bounds[top] = Gain(top);
+            current[top] = true;
+        }
+    }
+
     // Takes a chosen color into a pool's nearest two.
-    void Offer(std::size_t pool, std::size_t color)
+    void Offer(std::size_t pool, std::size_t color, float d)
     {
         Nearest &n = m_Nearest[pool];
-        const float d = D(pool, color);
         if (d < n.first) {
             n.second = n.first;
             n.first = d;
@@ -158,19 +241,23 @@ private:
 
     void Add(std::size_t color)
     {
+        if (color >= m_nColors)
+            return;
         m_bChosen[color] = true;
-        for (std::size_t p = 0; p < m_Pools.size(); ++p)
-            Offer(p, color);
+        const float *column = Column(color);
+        for (std::size_t p = 0; p < m_nPools; ++p)
+            Offer(p, color, column[p]);
     }
 
     void Recount()
     {
-        for (std::size_t p = 0; p < m_Pools.size(); ++p) {
-            m_Nearest[p] = {-1, kFar, kFar};
-            for (std::size_t c = 0; c < m_nColors; ++c)
-                if (m_bChosen[c])
-                    Offer(p, c);
-        }
+        m_Nearest.assign(m_nPools, {-1, kFar, kFar});
+        for (std::size_t c = 0; c < m_nColors; ++c)
+            if (m_bChosen[c]) {
+                const float *column = Column(c);
+                for (std::size_t p = 0; p < m_nPools; ++p)
+                    Offer(p, c, column[p]);
+            }
     }
 
     // Makes the one exchange of a chosen for an unchosen color that lowers
@@ -186,11 +273,12 @@ private:
             // Adding `in` changes every pool it is nearer to by the same
             // amount whichever color leaves; the other pools change only
             // when their nearest color is the one that leaves.
+            const float *column = Column(in);
             double common = 0;
             std::fill(loss.begin(), loss.end(), 0.0);
-            for (std::size_t p = 0; p < m_Pools.size(); ++p) {
+            for (std::size_t p = 0; p < m_nPools; ++p) {
                 const Nearest &n = m_Nearest[p];
-                const float d = D(p, in);
+                const float d = column[p];
                 if (d < n.first)
                     common += m_Pools[p].weight * (double(d) - n.first);
                 else
@@ -216,8 +304,8 @@ private:
     }
 
     const std::vector<Pool> &m_Pools;
-    std::size_t m_nColors;
-    std::vector<float> m_Differences;
+    std::size_t m_nPools, m_nColors;
+    std::vector<float> m_Differences;  // color-major: every pool of color 0, then of color 1, ...
     std::vector<Nearest> m_Nearest;
     std::vector<bool> m_bChosen;
 };
@@ -244,18 +332,28 @@ std::vector<int> CZUVAColorChooser::Choose(int maxColors)
         return {};
     if (!m_pPrepared) {
         m_pPrepared = std::make_unique<Prepared>();
-        const std::vector<Pool> distinct = Distinct(m_Cells);
-        const CZUVANearestColor nearest(m_Palette);
-        for (const Pool &c : distinct)
-            m_pPrepared->used.insert(nearest.Nearest(c.lab));
-        m_pPrepared->pools = distinct;
-        for (double edge = 1.0; m_pPrepared->pools.size() * m_Palette.size() > kMatrixBudget; edge *= 1.5)
-            m_pPrepared->pools = PoolByCube(distinct, edge);
+        Prepared &prepared = *m_pPrepared;
+        prepared.pools = Distinct(m_Cells);
+        if (prepared.pools.size() * m_Palette.size() <= kMatrixBudget) {
+            // Each pool is one color of the cells: the table the search needs
+            // also tells each one's nearest color.
+            prepared.search = std::make_unique<Search>(prepared.pools, m_Palette, m_nThreads);
+            prepared.used = prepared.search->NearestColors(m_Palette);
+        } else {
+            const CZUVANearestColor nearest(m_Palette);
+            for (const Pool &c : prepared.pools)
+                prepared.used.insert(nearest.Nearest(c.lab));
+            const std::vector<Pool> distinct = std::move(prepared.pools);
+            for (double edge = 1.0; edge == 1.0 || prepared.pools.size() * m_Palette.size() > kMatrixBudget;
+                 edge *= 1.5)
+                prepared.pools = PoolByCube(distinct, edge);
+        }
     }
     const std::set<int> &used = m_pPrepared->used;
     if (used.size() <= std::size_t(maxColors))
         return {used.begin(), used.end()};
-    // The differences are worked out only once some limit needs them.
+    // Past the budget, the differences are worked out only once some limit
+    // needs them.
     if (!m_pPrepared->search)
         m_pPrepared->search = std::make_unique<Search>(m_pPrepared->pools, m_Palette, m_nThreads);
     return m_pPrepared->search->Run(maxColors);

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 static_assert(sizeof(ZUVALinearRgb) == 3 * sizeof(float), "handed to Little CMS as packed RGB floats");
-static_assert(sizeof(ZUVALab) == sizeof(cmsCIELab), "handed to Little CMS as cmsCIELab");
+static_assert(sizeof(ZUVALab) == sizeof(cmsCIELab), "handed back by Little CMS as cmsCIELab");
 
 namespace {
 
@@ -101,12 +101,6 @@ void CZUVALabConverter::ToLab(const ZUVALinearRgb *colors, ZUVALab *labs, std::s
                        cmsUInt32Number(std::min(kChunk, count - done)));
 }
 
-double ZUVADeltaE2000(const ZUVALab &x, const ZUVALab &y)
-{
-    return cmsCIE2000DeltaE(reinterpret_cast<const cmsCIELab *>(&x), reinterpret_cast<const cmsCIELab *>(&y), 1, 1,
-                            1);
-}
-
 double ZUVADeltaE2000LowerBound(const ZUVALab &x, const ZUVALab &y)
 {
     return std::sqrt(SquaredLowerBound(x, Chroma(x), y, Chroma(y)));
@@ -117,11 +111,23 @@ CZUVANearestColor::CZUVANearestColor(const std::vector<ZUVALab> &colors)
     m_Colors.reserve(colors.size());
     for (const ZUVALab &c : colors)
         m_Colors.push_back({c, Chroma(c)});
+    if (colors.size() <= kRowLimit) {
+        m_Columns = CZUVALabColumns(colors);
+        m_Row.resize(colors.size());
+    }
     m_Queue.reserve(colors.size());
 }
 
 int CZUVANearestColor::Nearest(const ZUVALab &lab, double *difference) const
 {
+    if (!m_Colors.empty() && m_Colors.size() <= kRowLimit) {
+        ZUVADeltaE2000Row(lab, m_Columns, m_Row.data());
+        m_nComputed += m_Row.size();
+        const auto best = std::min_element(m_Row.begin(), m_Row.end());  // the first of equals
+        if (difference)
+            *difference = *best;
+        return int(best - m_Row.begin());
+    }
     // Candidates ordered by a bound on the squared difference, smallest
     // first. Each starts with the lightness term alone, which costs next to
     // nothing; when it comes to the top it is refined to the full bound, and

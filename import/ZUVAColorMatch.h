@@ -4,11 +4,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "import/ZUVADeltaE2000.h"
+#include "import/ZUVALab.h"
 #include "import/ZUVALinearLight.h"
-
-struct ZUVALab {
-    double L = 0, a = 0, b = 0;
-};
 
 // Linear-light sRGB to CIELAB (D50 white, as in ICC profiles).
 class CZUVALabConverter {
@@ -25,15 +23,15 @@ private:
     void *m_hTransform = nullptr;  // a cmsHTRANSFORM
 };
 
-// CIEDE2000 with all weights 1.
-double ZUVADeltaE2000(const ZUVALab &x, const ZUVALab &y);
 // A cheap number never above ZUVADeltaE2000(x, y): the search below skips
 // every color whose bound is already worse than the best found.
 double ZUVADeltaE2000LowerBound(const ZUVALab &x, const ZUVALab &y);
 
 // The nearest of a fixed set of colors by CIEDE2000: always the same answer
-// as computing the difference to every color (the lowest index among equals),
-// but most colors are ruled out by the bound without it.
+// as computing the difference to every color (the lowest index among equals).
+// A set of up to kRowLimit colors is tried whole, a row at a time on the
+// vector units; in a larger one most colors are ruled out by the bound
+// without their difference.
 class CZUVANearestColor {
 public:
     explicit CZUVANearestColor(const std::vector<ZUVALab> &colors);
@@ -42,6 +40,9 @@ public:
 
     // How many full differences the searches so far computed (for the benchmark).
     std::size_t GetDifferencesComputed() const { return m_nComputed; }
+
+    // Past this many colors the bound saves more than the vector units do.
+    static constexpr std::size_t kRowLimit = 128;
 
 private:
     struct Color {
@@ -54,6 +55,8 @@ private:
         bool refined;  // the full bound, not the lightness alone
     };
     std::vector<Color> m_Colors;
+    CZUVALabColumns m_Columns;               // the colors, while tried whole
+    mutable std::vector<double> m_Row;       // scratch of one search: every difference
     mutable std::vector<Candidate> m_Queue;  // scratch of one search: a heap
     mutable std::size_t m_nComputed = 0;
 };

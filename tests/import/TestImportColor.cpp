@@ -1,6 +1,7 @@
 // Color matching: the conversion to CIELAB, CIEDE2000, and the nearest-color
 // search with its shortcut.
 #include <QtTest>
+#include <lcms2.h>
 #include <random>
 
 #include "import/ZUVABeadPalette.h"
@@ -96,6 +97,33 @@ private slots:
         QCOMPARE(std::round(ZUVADeltaE2000(x, y) * 1e4) / 1e4, difference);
     }
 
+    // Our CIEDE2000 works from the hue vectors, not their angles: it must
+    // give what Little CMS gives, everywhere, including the colors it hands
+    // back to Little CMS (no chroma, opposite hues, a hue of exactly 0).
+    void deltaE2000AgreesWithLittleCms()
+    {
+        std::mt19937 random(5);
+        std::vector<ZUVALab> labs = RandomLabs(random, 600);
+        for (const ZUVALab &c : std::vector<ZUVALab>{{50, 0, 0}, {50, 10, 0}, {50, -10, 0}, {60, 0, 10},
+                                                     {60, 0, -10}, {100, 0, 0}, {0, 0, 0}, {40, 3, -3},
+                                                     {40, -3, 3}, {70, 1e-9, -2}})
+            labs.push_back(c);
+        const CZUVALabColumns columns(labs);
+        std::vector<double> row(labs.size());
+        double worst = 0;
+        for (const ZUVALab &x : labs) {
+            ZUVADeltaE2000Row(x, columns, row.data());
+            for (std::size_t j = 0; j < labs.size(); ++j) {
+                const double theirs = cmsCIE2000DeltaE(reinterpret_cast<const cmsCIELab *>(&x),
+                                                       reinterpret_cast<const cmsCIELab *>(&labs[j]), 1, 1, 1);
+                worst = std::max(worst, std::abs(row[j] - theirs));
+                // A row and a single difference are the same number, bit for bit.
+                QCOMPARE(row[j], ZUVADeltaE2000(x, labs[j]));
+            }
+        }
+        QVERIFY2(worst < 1e-8, qPrintable(QString::number(worst)));
+    }
+
     // The search skips colors by this bound: it must never exceed the
     // real difference, anywhere.
     void lowerBoundNeverExceedsTheDifference()
@@ -145,9 +173,11 @@ private slots:
             QCOMPARE(nearest.Nearest(lab, &difference), expected);
             QCOMPARE(difference, ZUVADeltaE2000(lab, colors[std::size_t(expected)]));
         }
-        // The shortcut is what makes a photo affordable.
-        QVERIFY2(nearest.GetDifferencesComputed() < 3000 * colors.size() / 3,
-                 qPrintable(QString::number(nearest.GetDifferencesComputed())));
+        // Past the colors tried whole, the shortcut is what makes a photo
+        // affordable.
+        if (colors.size() > CZUVANearestColor::kRowLimit)
+            QVERIFY2(nearest.GetDifferencesComputed() < 3000 * colors.size() / 3,
+                     qPrintable(QString::number(nearest.GetDifferencesComputed())));
     }
 };
 
