@@ -42,27 +42,41 @@ std::vector<ZUVALab> ZUVASolidCellLabs(const CZUVALabConverter &converter, const
 std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUVADither dither,
                                  ZUVAChosenColors *kept)
 {
+    // The chooser keeps the cells' values by reference: it is kept past
+    // this call only when they outlive it.
+    ZUVAChosenColors own;
+    ZUVAChosenColors &chosen = kept != nullptr && source.cellLabs != nullptr ? *kept : own;
     std::vector<ZUVALab> ownCellLabs;
-    const auto cellLabs = [&]() -> const std::vector<ZUVALab> & {
-        if (source.cellLabs != nullptr)
-            return *source.cellLabs;
-        if (ownCellLabs.empty())
-            ownCellLabs = ZUVASolidCellLabs(source.converter, source.cells);
-        return ownCellLabs;
-    };
     const auto choose = [&](int count) {
-        if (kept != nullptr && kept->limit == count)
-            return kept->indices;
-        if (kept == nullptr)
-            return ZUVAChooseColors(cellLabs(), source.colorLabs, count);
-        // The chooser keeps the cells' values by reference: they must outlive it.
-        if (source.cellLabs == nullptr)
-            return ZUVAChooseColors(cellLabs(), source.colorLabs, count);
-        if (!kept->chooser)
-            kept->chooser = std::make_shared<CZUVAColorChooser>(*source.cellLabs, source.colorLabs, kept->threads);
-        kept->limit = count;
-        kept->indices = kept->chooser->Choose(count);
-        return kept->indices;
+        if (chosen.limit == count)
+            return chosen.indices;
+        if (!chosen.chooser) {
+            const std::vector<ZUVALab> *cellLabs = source.cellLabs;
+            if (cellLabs == nullptr) {
+                ownCellLabs = ZUVASolidCellLabs(source.converter, source.cells);
+                cellLabs = &ownCellLabs;
+            }
+            chosen.chooser = std::make_shared<CZUVAColorChooser>(*cellLabs, source.colorLabs, chosen.threads);
+        }
+        chosen.limit = count;
+        chosen.indices = chosen.chooser->Choose(count);
+        return chosen.indices;
+    };
+    const auto map = [&](const std::vector<int> &allowed) {
+        // Without dithering, each cell's nearest allowed color can be read
+        // off the differences the choice worked out, when it kept them.
+        if (dither == ZUVADither::None && chosen.chooser) {
+            const std::vector<int> nearest = chosen.chooser->NearestOfEach(allowed);
+            if (!nearest.empty()) {
+                std::vector<int> pins(source.cells.color.size(), -1);
+                std::size_t solid = 0;
+                for (std::size_t i = 0; i < pins.size(); ++i)
+                    if (!source.cells.empty[i])
+                        pins[i] = nearest[solid++];
+                return pins;
+            }
+        }
+        return MapWith(source.converter, source.colors, allowed, source.cells, dither);
     };
 
     const std::size_t paletteSize = source.colors.size();
@@ -72,12 +86,12 @@ std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUV
     const int limit = maxColors > 0 ? std::min(maxColors, kZUVADesignMaxColors) : kZUVADesignMaxColors;
     if (maxColors > 0 && std::size_t(limit) < paletteSize)
         allowed = choose(limit);
-    std::vector<int> pins = MapWith(source.converter, source.colors, allowed, source.cells, dither);
+    std::vector<int> pins = map(allowed);
     // Only a palette of 254 colors can get here, and only with dithering or
     // a picture that needs every one of them.
     if (ColorsUsed(pins) > std::size_t(limit)) {
         allowed = choose(limit);
-        pins = MapWith(source.converter, source.colors, allowed, source.cells, dither);
+        pins = map(allowed);
     }
     return pins;
 }

@@ -37,15 +37,18 @@ struct LabEqual {
     bool operator()(const ZUVALab &x, const ZUVALab &y) const { return x.L == y.L && x.a == y.a && x.b == y.b; }
 };
 
-std::vector<Pool> Distinct(const std::vector<ZUVALab> &cells)
+// The cells' distinct colors, and which of them each cell is.
+std::vector<Pool> Distinct(const std::vector<ZUVALab> &cells, std::vector<int> &poolOfCell)
 {
     std::unordered_map<ZUVALab, std::size_t, LabHash, LabEqual> index;
     std::vector<Pool> pools;
+    poolOfCell.clear();
     for (const ZUVALab &c : cells) {
         const auto [it, added] = index.emplace(c, pools.size());
         if (added)
             pools.push_back({c, 0});
         pools[it->second].weight += 1;
+        poolOfCell.push_back(int(it->second));
     }
     return pools;
 }
@@ -107,44 +110,40 @@ public:
             helper.join();
     }
 
-    // Every pool's nearest color (the first of equals), when each pool is
-    // one color of the cells: the same colors CZUVANearestColor finds, read
-    // off the table. A float's order is the order of the differences it
-    // rounds, so only equal floats need the differences themselves.
-    std::set<int> NearestColors(const std::vector<ZUVALab> &palette) const
+    // Each pool's nearest of the candidates (ascending palette indices; the
+    // first of equals), when each pool is one color of the cells: what
+    // CZUVANearestColor finds among them, read off the table. A float's
+    // order is the order of the differences it rounds, so only equal floats
+    // need the differences themselves.
+    std::vector<int> NearestAmong(const std::vector<int> &candidates, const std::vector<ZUVALab> &palette) const
     {
         std::vector<float> least(m_nPools, kFar);
-        for (std::size_t c = 0; c < m_nColors; ++c) {
-            const float *column = Column(c);
+        for (const int c : candidates) {
+            const float *column = Column(std::size_t(c));
             for (std::size_t p = 0; p < m_nPools; ++p)
                 least[p] = std::min(least[p], column[p]);
         }
-        std::vector<int> first(m_nPools, -1);
+        std::vector<int> nearest(m_nPools, -1);
         std::vector<bool> tied(m_nPools, false);
-        for (std::size_t c = 0; c < m_nColors; ++c) {
-            const float *column = Column(c);
+        for (const int c : candidates) {
+            const float *column = Column(std::size_t(c));
             for (std::size_t p = 0; p < m_nPools; ++p)
                 if (column[p] == least[p]) {
-                    tied[p] = first[p] >= 0;
-                    if (first[p] < 0)
-                        first[p] = int(c);
+                    tied[p] = nearest[p] >= 0;
+                    if (nearest[p] < 0)
+                        nearest[p] = c;
                 }
         }
-        std::set<int> nearest;
         for (std::size_t p = 0; p < m_nPools; ++p) {
-            if (first[p] < 0)
+            if (!tied[p])
                 continue;
-            int best = first[p];
-            if (tied[p]) {
-                double bestDifference = ZUVADeltaE2000(m_Pools[p].lab, palette[std::size_t(best)]);
-                for (std::size_t c = std::size_t(best) + 1; c < m_nColors; ++c)
-                    if (Column(c)[p] == least[p])
-                        if (const double d = ZUVADeltaE2000(m_Pools[p].lab, palette[c]); d < bestDifference) {
-                            bestDifference = d;
-                            best = int(c);
-                        }
-            }
-            nearest.insert(best);
+            double bestDifference = std::numeric_limits<double>::infinity();
+            for (const int c : candidates)
+                if (Column(std::size_t(c))[p] == least[p])
+                    if (const double d = ZUVADeltaE2000(m_Pools[p].lab, palette[std::size_t(c)]); d < bestDifference) {
+                        bestDifference = d;
+                        nearest[p] = c;
+                    }
         }
         return nearest;
     }
@@ -264,6 +263,16 @@ private:
     // the total most; false when none lowers it.
     bool Exchange()
     {
+        // What each pool loses when its nearest color leaves and the new one
+        // is no nearer than its second: the part of every exchange that
+        // does not hang on the color coming in, summed once. With a single
+        // color chosen there is no second, and every pool is counted anew.
+        const bool seconds = m_Nearest.empty() || m_Nearest.front().second != kFar;
+        std::vector<double> base(m_nColors, 0.0);
+        if (seconds)
+            for (std::size_t p = 0; p < m_nPools; ++p)
+                base[std::size_t(m_Nearest[p].color)] +=
+                    m_Pools[p].weight * (double(m_Nearest[p].second) - m_Nearest[p].first);
         double bestChange = 0;
         std::size_t bestIn = m_nColors, bestOut = m_nColors;
         std::vector<double> loss(m_nColors);
@@ -272,17 +281,23 @@ private:
                 continue;
             // Adding `in` changes every pool it is nearer to by the same
             // amount whichever color leaves; the other pools change only
-            // when their nearest color is the one that leaves.
+            // when their nearest color is the one that leaves, and differ
+            // from the base only where `in` is nearer than their second.
             const float *column = Column(in);
             double common = 0;
-            std::fill(loss.begin(), loss.end(), 0.0);
+            loss = base;
             for (std::size_t p = 0; p < m_nPools; ++p) {
                 const Nearest &n = m_Nearest[p];
                 const float d = column[p];
+                if (seconds && d >= n.second)
+                    continue;
+                const double w = m_Pools[p].weight;
+                if (seconds)
+                    loss[std::size_t(n.color)] -= w * (double(n.second) - n.first);
                 if (d < n.first)
-                    common += m_Pools[p].weight * (double(d) - n.first);
+                    common += w * (double(d) - n.first);
                 else
-                    loss[std::size_t(n.color)] += m_Pools[p].weight * (double(std::min(d, n.second)) - n.first);
+                    loss[std::size_t(n.color)] += w * (double(std::min(d, n.second)) - n.first);
             }
             for (std::size_t out = 0; out < m_nColors; ++out) {
                 if (!m_bChosen[out])
@@ -315,6 +330,8 @@ private:
 struct CZUVAColorChooser::Prepared {
     std::set<int> used;  // every cell's nearest color
     std::vector<Pool> pools;
+    bool poolsAreColors = false;   // each pool one color of the cells, not a cube of them
+    std::vector<int> poolOfCell;   // while they are
     std::unique_ptr<Search> search;
 };
 
@@ -333,20 +350,27 @@ std::vector<int> CZUVAColorChooser::Choose(int maxColors)
     if (!m_pPrepared) {
         m_pPrepared = std::make_unique<Prepared>();
         Prepared &prepared = *m_pPrepared;
-        prepared.pools = Distinct(m_Cells);
-        if (prepared.pools.size() * m_Palette.size() <= kMatrixBudget) {
-            // Each pool is one color of the cells: the table the search needs
-            // also tells each one's nearest color.
+        prepared.pools = Distinct(m_Cells, prepared.poolOfCell);
+        prepared.poolsAreColors = prepared.pools.size() * m_Palette.size() <= kMatrixBudget;
+        if (prepared.poolsAreColors) {
+            // The table the search needs also tells each color's nearest.
             prepared.search = std::make_unique<Search>(prepared.pools, m_Palette, m_nThreads);
-            prepared.used = prepared.search->NearestColors(m_Palette);
+            std::vector<int> every(m_Palette.size());
+            for (std::size_t c = 0; c < every.size(); ++c)
+                every[c] = int(c);
+            for (const int nearest : prepared.search->NearestAmong(every, m_Palette))
+                prepared.used.insert(nearest);
         } else {
+            prepared.poolOfCell.clear();
             const CZUVANearestColor nearest(m_Palette);
             for (const Pool &c : prepared.pools)
                 prepared.used.insert(nearest.Nearest(c.lab));
             const std::vector<Pool> distinct = std::move(prepared.pools);
-            for (double edge = 1.0; edge == 1.0 || prepared.pools.size() * m_Palette.size() > kMatrixBudget;
-                 edge *= 1.5)
+            double edge = 1.0;
+            do {
                 prepared.pools = PoolByCube(distinct, edge);
+                edge *= 1.5;
+            } while (prepared.pools.size() * m_Palette.size() > kMatrixBudget);
         }
     }
     const std::set<int> &used = m_pPrepared->used;
@@ -357,6 +381,17 @@ std::vector<int> CZUVAColorChooser::Choose(int maxColors)
     if (!m_pPrepared->search)
         m_pPrepared->search = std::make_unique<Search>(m_pPrepared->pools, m_Palette, m_nThreads);
     return m_pPrepared->search->Run(maxColors);
+}
+
+std::vector<int> CZUVAColorChooser::NearestOfEach(const std::vector<int> &allowed) const
+{
+    if (!m_pPrepared || !m_pPrepared->poolsAreColors || !m_pPrepared->search || allowed.empty())
+        return {};
+    const std::vector<int> nearest = m_pPrepared->search->NearestAmong(allowed, m_Palette);
+    std::vector<int> ofCell(m_Cells.size());
+    for (std::size_t i = 0; i < ofCell.size(); ++i)
+        ofCell[i] = nearest[std::size_t(m_pPrepared->poolOfCell[i])];
+    return ofCell;
 }
 
 std::vector<int> ZUVAChooseColors(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,

@@ -30,6 +30,12 @@ public:
     // ZUVAChooseColors(cells, palette, maxColors).
     std::vector<int> Choose(int maxColors);
 
+    // After a Choose: the nearest of the allowed palette indices (ascending)
+    // to every cell, as CZUVANearestColor finds it, read off the differences
+    // already worked out. Empty when the cells had too many colors for them
+    // to be kept one by one.
+    std::vector<int> NearestOfEach(const std::vector<int> &allowed) const;
+
 private:
     struct Prepared;
     const std::vector<ZUVALab> &m_Cells;

@@ -162,7 +162,7 @@ double Chroma(const ZUVALab &c)
 // one for any x86-64, picked when the program starts. Neither contracts
 // into fused multiply-adds, so both give the same bits.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 void DifferencesOf(double l, double a, double b, double c, const double *__restrict ls, const double *__restrict as,
                    const double *__restrict bs, const double *__restrict cs, double *__restrict out, std::size_t n)
