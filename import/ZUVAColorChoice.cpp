@@ -79,20 +79,36 @@ std::vector<Pool> PoolByCube(const std::vector<Pool> &colors, double edge)
     return pools;
 }
 
+// Runs work(from, to) over 0..count split among threads; each share is
+// worked out alone, so the results are the same however many there are.
+template <typename Work>
+void InShares(int threads, std::size_t count, const Work &work)
+{
+    const std::size_t n = std::size_t(std::max(1, threads)), share = (count + n - 1) / n;
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < n && t * share < count; ++t)
+        helpers.emplace_back(work, t * share, std::min(count, (t + 1) * share));
+    work(std::size_t(0), std::min(count, share));
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
 // The search over pools x candidates, with each pool's nearest and second
 // nearest chosen color kept up to date. The differences are kept a color at
 // a time (a column over every pool), as every step reads them.
 class Search {
 public:
     Search(const std::vector<Pool> &pools, const std::vector<ZUVALab> &palette, int threads)
-        : m_Pools(pools), m_nPools(pools.size()), m_nColors(palette.size()), m_Differences(m_nPools * m_nColors)
+        : m_Pools(pools), m_nPools(pools.size()), m_nColors(palette.size()), m_nThreads(threads),
+          m_Differences(m_nPools * m_nColors)
     {
         // CIEDE2000 is symmetric: a color's column is one row from the color
-        // to every pool. Each column stands alone: threads share the colors,
-        // and the table is the same however many there are.
+        // to every pool.
         std::vector<ZUVALab> poolLabs;
-        for (const Pool &pool : pools)
+        for (const Pool &pool : pools) {
             poolLabs.push_back(pool.lab);
+            m_Weights.push_back(pool.weight);
+        }
         const CZUVALabColumns columns(poolLabs);
         const auto fill = [&](std::size_t from, std::size_t to) {
             std::vector<double> column(m_nPools);
@@ -101,13 +117,7 @@ public:
                 std::copy(column.begin(), column.end(), m_Differences.begin() + std::ptrdiff_t(c * m_nPools));
             }
         };
-        const std::size_t n = std::size_t(std::max(1, threads)), share = (m_nColors + n - 1) / n;
-        std::vector<std::thread> helpers;
-        for (std::size_t t = 1; t < n && t * share < m_nColors; ++t)
-            helpers.emplace_back(fill, t * share, std::min(m_nColors, (t + 1) * share));
-        fill(0, std::min(m_nColors, share));
-        for (std::thread &helper : helpers)
-            helper.join();
+        InShares(m_nThreads, m_nColors, fill);
     }
 
     // Each pool's nearest of the candidates (ascending palette indices; the
@@ -150,7 +160,8 @@ public:
 
     std::vector<int> Run(int count)
     {
-        m_Nearest.assign(m_nPools, {-1, kFar, kFar});
+        m_Nearest.assign(m_nPools, {-1, kFar});
+        m_First.assign(m_nPools, kFar);
         m_bChosen.assign(m_nColors, false);
         if (count > 0)
             Add(BestAlone());
@@ -170,9 +181,11 @@ public:
     }
 
 private:
+    // A pool's nearest chosen color and the second nearest's difference;
+    // the nearest's difference is in m_First.
     struct Nearest {
         int color;
-        float first, second;
+        float second;
     };
 
     const float *Column(std::size_t color) const { return m_Differences.data() + color * m_nPools; }
@@ -180,19 +193,17 @@ private:
     // The color with the smallest total on its own (the first of equals).
     std::size_t BestAlone() const
     {
-        std::size_t best = 0;
-        double bestTotal = std::numeric_limits<double>::infinity();
-        for (std::size_t c = 0; c < m_nColors; ++c) {
-            const float *column = Column(c);
-            double total = 0;
-            for (std::size_t p = 0; p < m_nPools; ++p)
-                total += m_Pools[p].weight * column[p];
-            if (total < bestTotal) {
-                bestTotal = total;
-                best = c;
+        std::vector<double> totals(m_nColors);
+        InShares(m_nThreads, m_nColors, [&](std::size_t from, std::size_t to) {
+            for (std::size_t c = from; c < to; ++c) {
+                const float *column = Column(c);
+                double total = 0;
+                for (std::size_t p = 0; p < m_nPools; ++p)
+                    total += m_Weights[p] * column[p];
+                totals[c] = total;
             }
-        }
-        return best;
+        });
+        return std::size_t(std::min_element(totals.begin(), totals.end()) - totals.begin());
     }
 
     // How much adding color lowers the total. Each pool's term only shrinks
@@ -201,18 +212,37 @@ private:
     double Gain(std::size_t color) const
     {
         const float *column = Column(color);
-        double gain = 0;
-        for (std::size_t p = 0; p < m_nPools; ++p)
-            if (column[p] < m_Nearest[p].first)
-                gain += m_Pools[p].weight * (double(m_Nearest[p].first) - column[p]);
-        return gain;
+        const float *first = m_First.data();
+        const double *weight = m_Weights.data();
+        // Four sums in a fixed order: no branch to mispredict, and no wait
+        // for one sum to take the term before.
+        double gains[4] = {0, 0, 0, 0};
+        std::size_t p = 0;
+        for (; p + 4 <= m_nPools; p += 4)
+            for (std::size_t k = 0; k < 4; ++k)
+                gains[k] += weight[p + k] * std::max(0.0, double(first[p + k]) - column[p + k]);
+        for (; p < m_nPools; ++p)
+            gains[0] += weight[p] * std::max(0.0, double(first[p]) - column[p]);
+        return (gains[0] + gains[1]) + (gains[2] + gains[3]);
     }
 
     // The unchosen color that lowers the total most (the first of equals).
     // Only colors whose bound could beat every other are worked out anew.
     std::size_t BestToAdd(std::vector<double> &bounds) const
     {
+        // Right after the first color every color needs its gain: those
+        // are worked out in shares (each alone, as the loop below would).
         std::vector<bool> current(m_nColors, false);
+        std::vector<std::size_t> unknown;
+        for (std::size_t c = 0; c < m_nColors; ++c)
+            if (!m_bChosen[c] && bounds[c] == std::numeric_limits<double>::infinity())
+                unknown.push_back(c);
+        InShares(m_nThreads, unknown.size(), [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i)
+                bounds[unknown[i]] = Gain(unknown[i]);
+        });
+        for (const std::size_t c : unknown)
+            current[c] = true;
         for (;;) {
             std::size_t top = m_nColors;
             for (std::size_t c = 0; c < m_nColors; ++c)
@@ -229,9 +259,10 @@ private:
     void Offer(std::size_t pool, std::size_t color, float d)
     {
         Nearest &n = m_Nearest[pool];
-        if (d < n.first) {
-            n.second = n.first;
-            n.first = d;
+        float &first = m_First[pool];
+        if (d < first) {
+            n.second = first;
+            first = d;
             n.color = int(color);
         } else if (d < n.second) {
             n.second = d;
@@ -250,7 +281,8 @@ private:
 
     void Recount()
     {
-        m_Nearest.assign(m_nPools, {-1, kFar, kFar});
+        m_Nearest.assign(m_nPools, {-1, kFar});
+        m_First.assign(m_nPools, kFar);
         for (std::size_t c = 0; c < m_nColors; ++c)
             if (m_bChosen[c]) {
                 const float *column = Column(c);
@@ -271,38 +303,47 @@ private:
         std::vector<double> base(m_nColors, 0.0);
         if (seconds)
             for (std::size_t p = 0; p < m_nPools; ++p)
-                base[std::size_t(m_Nearest[p].color)] +=
-                    m_Pools[p].weight * (double(m_Nearest[p].second) - m_Nearest[p].first);
+                base[std::size_t(m_Nearest[p].color)] += m_Weights[p] * (double(m_Nearest[p].second) - m_First[p]);
+        // Each incoming color's changes stand alone: worked out in shares,
+        // then taken in order, as one loop would take them.
+        std::vector<double> common(m_nColors, 0.0), loss(m_nColors * m_nColors, 0.0);
+        InShares(m_nThreads, m_nColors, [&](std::size_t from, std::size_t to) {
+            for (std::size_t in = from; in < to; ++in) {
+                if (m_bChosen[in])
+                    continue;
+                // Adding `in` changes every pool it is nearer to by the same
+                // amount whichever color leaves; the other pools change only
+                // when their nearest color is the one that leaves, and differ
+                // from the base only where `in` is nearer than their second.
+                const float *column = Column(in);
+                double *lossOf = loss.data() + in * m_nColors;
+                std::copy(base.begin(), base.end(), lossOf);
+                double nearer = 0;
+                for (std::size_t p = 0; p < m_nPools; ++p) {
+                    const Nearest &n = m_Nearest[p];
+                    const float d = column[p], first = m_First[p];
+                    if (seconds && d >= n.second)
+                        continue;
+                    const double w = m_Weights[p];
+                    if (seconds)
+                        lossOf[n.color] -= w * (double(n.second) - first);
+                    if (d < first)
+                        nearer += w * (double(d) - first);
+                    else
+                        lossOf[n.color] += w * (double(std::min(d, n.second)) - first);
+                }
+                common[in] = nearer;
+            }
+        });
         double bestChange = 0;
         std::size_t bestIn = m_nColors, bestOut = m_nColors;
-        std::vector<double> loss(m_nColors);
         for (std::size_t in = 0; in < m_nColors; ++in) {
             if (m_bChosen[in])
                 continue;
-            // Adding `in` changes every pool it is nearer to by the same
-            // amount whichever color leaves; the other pools change only
-            // when their nearest color is the one that leaves, and differ
-            // from the base only where `in` is nearer than their second.
-            const float *column = Column(in);
-            double common = 0;
-            loss = base;
-            for (std::size_t p = 0; p < m_nPools; ++p) {
-                const Nearest &n = m_Nearest[p];
-                const float d = column[p];
-                if (seconds && d >= n.second)
-                    continue;
-                const double w = m_Pools[p].weight;
-                if (seconds)
-                    loss[std::size_t(n.color)] -= w * (double(n.second) - n.first);
-                if (d < n.first)
-                    common += w * (double(d) - n.first);
-                else
-                    loss[std::size_t(n.color)] += w * (double(std::min(d, n.second)) - n.first);
-            }
             for (std::size_t out = 0; out < m_nColors; ++out) {
                 if (!m_bChosen[out])
                     continue;
-                const double change = common + loss[out];
+                const double change = common[in] + loss[in * m_nColors + out];
                 if (change < bestChange - 1e-9) {
                     bestChange = change;
                     bestIn = in;
@@ -320,8 +361,11 @@ private:
 
     const std::vector<Pool> &m_Pools;
     std::size_t m_nPools, m_nColors;
+    int m_nThreads;
     std::vector<float> m_Differences;  // color-major: every pool of color 0, then of color 1, ...
+    std::vector<double> m_Weights;  // each pool's, for the loops over pools
     std::vector<Nearest> m_Nearest;
+    std::vector<float> m_First;
     std::vector<bool> m_bChosen;
 };
 
