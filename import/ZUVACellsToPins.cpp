@@ -56,7 +56,8 @@ std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUV
                 ownCellLabs = ZUVASolidCellLabs(source.converter, source.cells);
                 cellLabs = &ownCellLabs;
             }
-            chosen.chooser = std::make_shared<CZUVAColorChooser>(*cellLabs, source.colorLabs, chosen.threads);
+            chosen.chooser =
+                std::make_shared<CZUVAColorChooser>(*cellLabs, source.colorLabs, chosen.threads, chosen.table);
         }
         chosen.limit = count;
         chosen.indices = chosen.chooser->Choose(count);

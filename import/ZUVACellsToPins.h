@@ -27,7 +27,8 @@ struct ZUVAChosenColors {
     int limit = -1;  // -1: nothing kept
     std::vector<int> indices;
     std::shared_ptr<CZUVAColorChooser> chooser;
-    int threads = 1;  // that work out the differences
+    int threads = 1;                  // that work out the differences
+    std::vector<float> *table = nullptr;  // memory for them, kept from one chooser to the next
 };
 
 // The palette index of every cell, row by row, -1 for an empty cell; at

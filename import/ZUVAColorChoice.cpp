@@ -98,10 +98,12 @@ void InShares(int threads, std::size_t count, const Work &work)
 // a time (a column over every pool), as every step reads them.
 class Search {
 public:
-    Search(const std::vector<Pool> &pools, const std::vector<ZUVALab> &palette, int threads)
-        : m_Pools(pools), m_nPools(pools.size()), m_nColors(palette.size()), m_nThreads(threads),
-          m_Differences(m_nPools * m_nColors)
+    // table: where the differences are kept (its memory is reused).
+    Search(const std::vector<Pool> &pools, const std::vector<ZUVALab> &palette, int threads,
+           std::vector<float> &table)
+        : m_Pools(pools), m_nPools(pools.size()), m_nColors(palette.size()), m_nThreads(threads), m_Differences(table)
     {
+        m_Differences.resize(m_nPools * m_nColors);
         // CIEDE2000 is symmetric: a color's column is one row from the color
         // to every pool.
         std::vector<ZUVALab> poolLabs;
@@ -255,12 +257,13 @@ private:
         }
     }
 
-    // Takes a chosen color into a pool's nearest two.
+    // Takes a chosen color into a pool's nearest two. Equal differences go
+    // to the lower index, so the pool ends the same in any order of colors.
     void Offer(std::size_t pool, std::size_t color, float d)
     {
         Nearest &n = m_Nearest[pool];
         float &first = m_First[pool];
-        if (d < first) {
+        if (d < first || (d == first && int(color) < n.color)) {
             n.second = first;
             first = d;
             n.color = int(color);
@@ -279,16 +282,26 @@ private:
             Offer(p, color, column[p]);
     }
 
-    void Recount()
+    // After `out` left and `in` came: a pool whose nearest two `out` may
+    // have been is counted again from every chosen color; the others only
+    // take `in`.
+    void Exchanged(std::size_t in, std::size_t out)
     {
-        m_Nearest.assign(m_nPools, {-1, kFar});
-        m_First.assign(m_nPools, kFar);
+        std::vector<std::size_t> chosen;
         for (std::size_t c = 0; c < m_nColors; ++c)
-            if (m_bChosen[c]) {
-                const float *column = Column(c);
-                for (std::size_t p = 0; p < m_nPools; ++p)
-                    Offer(p, c, column[p]);
+            if (m_bChosen[c])
+                chosen.push_back(c);
+        const float *columnIn = Column(in), *columnOut = Column(out);
+        for (std::size_t p = 0; p < m_nPools; ++p) {
+            if (m_Nearest[p].color != int(out) && columnOut[p] > m_Nearest[p].second) {
+                Offer(p, in, columnIn[p]);
+                continue;
             }
+            m_Nearest[p] = {-1, kFar};
+            m_First[p] = kFar;
+            for (const std::size_t c : chosen)
+                Offer(p, c, Column(c)[p]);
+        }
     }
 
     // Makes the one exchange of a chosen for an unchosen color that lowers
@@ -355,14 +368,14 @@ private:
             return false;
         m_bChosen[bestOut] = false;
         m_bChosen[bestIn] = true;
-        Recount();
+        Exchanged(bestIn, bestOut);
         return true;
     }
 
     const std::vector<Pool> &m_Pools;
     std::size_t m_nPools, m_nColors;
     int m_nThreads;
-    std::vector<float> m_Differences;  // color-major: every pool of color 0, then of color 1, ...
+    std::vector<float> &m_Differences;  // color-major: every pool of color 0, then of color 1, ...
     std::vector<double> m_Weights;  // each pool's, for the loops over pools
     std::vector<Nearest> m_Nearest;
     std::vector<float> m_First;
@@ -372,6 +385,7 @@ private:
 }  // namespace
 
 struct CZUVAColorChooser::Prepared {
+    std::vector<float> ownTable;  // the differences, when no memory was handed in for them
     std::set<int> used;  // every cell's nearest color
     std::vector<Pool> pools;
     bool poolsAreColors = false;   // each pool one color of the cells, not a cube of them
@@ -380,8 +394,8 @@ struct CZUVAColorChooser::Prepared {
 };
 
 CZUVAColorChooser::CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
-                                     int threads)
-    : m_Cells(cells), m_Palette(palette), m_nThreads(threads)
+                                     int threads, std::vector<float> *table)
+    : m_Cells(cells), m_Palette(palette), m_nThreads(threads), m_pTable(table)
 {
 }
 
@@ -398,7 +412,7 @@ std::vector<int> CZUVAColorChooser::Choose(int maxColors)
         prepared.poolsAreColors = prepared.pools.size() * m_Palette.size() <= kMatrixBudget;
         if (prepared.poolsAreColors) {
             // The table the search needs also tells each color's nearest.
-            prepared.search = std::make_unique<Search>(prepared.pools, m_Palette, m_nThreads);
+            prepared.search = std::make_unique<Search>(prepared.pools, m_Palette, m_nThreads, Table());
             std::vector<int> every(m_Palette.size());
             for (std::size_t c = 0; c < every.size(); ++c)
                 every[c] = int(c);
@@ -423,8 +437,13 @@ std::vector<int> CZUVAColorChooser::Choose(int maxColors)
     // Past the budget, the differences are worked out only once some limit
     // needs them.
     if (!m_pPrepared->search)
-        m_pPrepared->search = std::make_unique<Search>(m_pPrepared->pools, m_Palette, m_nThreads);
+        m_pPrepared->search = std::make_unique<Search>(m_pPrepared->pools, m_Palette, m_nThreads, Table());
     return m_pPrepared->search->Run(maxColors);
+}
+
+std::vector<float> &CZUVAColorChooser::Table()
+{
+    return m_pTable != nullptr ? *m_pTable : m_pPrepared->ownTable;
 }
 
 std::vector<int> CZUVAColorChooser::NearestOfEach(const std::vector<int> &allowed) const

@@ -22,7 +22,11 @@ std::vector<int> ZUVAChooseColors(const std::vector<ZUVALab> &cells, const std::
 class CZUVAColorChooser {
 public:
     // threads: how many may work out the differences (the answer is the same).
-    CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette, int threads = 1);
+    // table: where to keep the differences, whose memory a chooser made
+    // after this one can use again (it must outlive the chooser); null:
+    // the chooser's own.
+    CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette, int threads = 1,
+                      std::vector<float> *table = nullptr);
     ~CZUVAColorChooser();
     CZUVAColorChooser(const CZUVAColorChooser &) = delete;
     CZUVAColorChooser &operator=(const CZUVAColorChooser &) = delete;
@@ -38,8 +42,11 @@ public:
 
 private:
     struct Prepared;
+    std::vector<float> &Table();
+
     const std::vector<ZUVALab> &m_Cells;
     const std::vector<ZUVALab> &m_Palette;
     int m_nThreads = 1;
+    std::vector<float> *m_pTable;
     std::unique_ptr<Prepared> m_pPrepared;
 };

@@ -30,7 +30,7 @@ inline double Pow7(double x)
 [[gnu::always_inline]] inline double AtanOfRatio(double n, double d)
 {
     const bool high = n > 0.66 * d;
-    const double x = high ? (n - d) / (n + d) : n / d;
+    const double x = (high ? n - d : n) / (high ? n + d : d);
     const double z = x * x;
     const double p = (((-8.750608600031904122785e-1 * z - 1.615753718733365076637e1) * z - 7.500855792314704667340e1) * z -
                       1.228866684490136173410e2) * z - 6.485021904942025371773e1;
@@ -118,7 +118,7 @@ inline double Pow7(double x)
     const double dH2 = dot > 0 ? 2 * cross * cross / (cc + dot) : 2 * (cc - dot);
     const double dH = std::copysign(std::sqrt(dH2), cross);
 
-    const double i1 = 1 / cp1, i2 = 1 / cp2;
+    const double inverse12 = 1 / cc, i1 = cp2 * inverse12, i2 = cp1 * inverse12;
     const double mx = ap1 * i1 + ap2 * i2, my = b1 * i1 + b2 * i2;
     const double m2 = mx * mx + my * my;
     const bool plain = cc > 0 && m2 > 1e-10;

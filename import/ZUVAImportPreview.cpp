@@ -100,6 +100,9 @@ const std::vector<int> &CZUVAImportPreview::Pins()
         m_CellLabs = ZUVASolidCellLabs(m_Converter, *m_Cells);
     // A preview is waited for: every core works out the differences.
     m_Chosen.threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    // A new size or palette needs a new table of the same size or so: its
+    // memory, already in use, is not handed back and asked for again.
+    m_Chosen.table = &m_Table;
     m_Pins = ZUVACellsToPins({m_Converter, *m_Cells, m_Colors, m_ColorLabs, &*m_CellLabs}, m_nMaxColors, m_Dither,
                              &m_Chosen);
     return *m_Pins;

@@ -65,6 +65,7 @@ private:
     std::optional<std::vector<ZUVALab>> m_CellLabs;  // picture, size
     std::vector<ZUVALinearRgb> m_Colors;            // palette
     std::vector<ZUVALab> m_ColorLabs;               // palette
+    std::vector<float> m_Table;                     // the choice's memory, before the choice that uses it
     ZUVAChosenColors m_Chosen;                      // picture, size, palette
     std::optional<std::vector<int>> m_Pins;         // everything
     std::vector<int> m_NoPins;
