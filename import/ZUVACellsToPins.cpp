@@ -42,22 +42,19 @@ std::vector<ZUVALab> ZUVASolidCellLabs(const CZUVALabConverter &converter, const
 std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUVADither dither,
                                  ZUVAChosenColors *kept)
 {
-    // The chooser keeps the cells' values by reference: it is kept past
-    // this call only when they outlive it.
     ZUVAChosenColors own;
-    ZUVAChosenColors &chosen = kept != nullptr && source.cellLabs != nullptr ? *kept : own;
-    std::vector<ZUVALab> ownCellLabs;
+    ZUVAChosenColors &chosen = kept != nullptr ? *kept : own;
     const auto choose = [&](int count) {
         if (chosen.limit == count)
             return chosen.indices;
         if (!chosen.chooser) {
-            const std::vector<ZUVALab> *cellLabs = source.cellLabs;
-            if (cellLabs == nullptr) {
-                ownCellLabs = ZUVASolidCellLabs(source.converter, source.cells);
-                cellLabs = &ownCellLabs;
-            }
-            chosen.chooser =
-                std::make_shared<CZUVAColorChooser>(*cellLabs, source.colorLabs, chosen.threads, chosen.table);
+            if (!chosen.cellColors && source.cellLabs != nullptr)
+                chosen.cellColors = std::make_shared<const ZUVACellColors>(*source.cellLabs);
+            else if (!chosen.cellColors)
+                chosen.cellColors =
+                    std::make_shared<const ZUVACellColors>(ZUVASolidCellLabs(source.converter, source.cells));
+            chosen.chooser = std::make_shared<CZUVAColorChooser>(chosen.cellColors, source.colorLabs, chosen.threads,
+                                                                 chosen.table);
         }
         chosen.limit = count;
         chosen.indices = chosen.chooser->Choose(count);

@@ -27,6 +27,7 @@ struct ZUVAChosenColors {
     int limit = -1;  // -1: nothing kept
     std::vector<int> indices;
     std::shared_ptr<CZUVAColorChooser> chooser;
+    std::shared_ptr<const ZUVACellColors> cellColors;  // the cells' own, kept while only the palette changes
     int threads = 1;                  // that work out the differences
     std::vector<float> *table = nullptr;  // memory for them, kept from one chooser to the next
 };

@@ -16,10 +16,9 @@ constexpr std::size_t kMatrixBudget = 1'500'000;
 constexpr int kMaxExchangeRounds = 20;
 constexpr float kFar = std::numeric_limits<float>::max();
 
-struct Pool {
-    ZUVALab lab;  // the mean of its cells
-    double weight = 0;  // how many cells
-};
+// Cells of one color, or of colors near each other: their mean and how
+// many cells.
+using Pool = ZUVACellColors::Color;
 
 struct LabHash {
     std::size_t operator()(const ZUVALab &c) const
@@ -37,22 +36,6 @@ struct LabEqual {
     bool operator()(const ZUVALab &x, const ZUVALab &y) const { return x.L == y.L && x.a == y.a && x.b == y.b; }
 };
 
-// The cells' distinct colors, and which of them each cell is.
-std::vector<Pool> Distinct(const std::vector<ZUVALab> &cells, std::vector<int> &poolOfCell)
-{
-    std::unordered_map<ZUVALab, std::size_t, LabHash, LabEqual> index;
-    std::vector<Pool> pools;
-    poolOfCell.clear();
-    for (const ZUVALab &c : cells) {
-        const auto [it, added] = index.emplace(c, pools.size());
-        if (added)
-            pools.push_back({c, 0});
-        pools[it->second].weight += 1;
-        poolOfCell.push_back(int(it->second));
-    }
-    return pools;
-}
-
 // Pools colors in cubes of CIELAB of the given edge.
 std::vector<Pool> PoolByCube(const std::vector<Pool> &colors, double edge)
 {
@@ -69,13 +52,13 @@ std::vector<Pool> PoolByCube(const std::vector<Pool> &colors, double edge)
         }
         Pool &p = pools[it->second];
         ZUVALab &s = sums[it->second];
-        p.weight += c.weight;
-        s.L += c.weight * c.lab.L;
-        s.a += c.weight * c.lab.a;
-        s.b += c.weight * c.lab.b;
+        p.count += c.count;
+        s.L += c.count * c.lab.L;
+        s.a += c.count * c.lab.a;
+        s.b += c.count * c.lab.b;
     }
     for (std::size_t i = 0; i < pools.size(); ++i)
-        pools[i].lab = {sums[i].L / pools[i].weight, sums[i].a / pools[i].weight, sums[i].b / pools[i].weight};
+        pools[i].lab = {sums[i].L / pools[i].count, sums[i].a / pools[i].count, sums[i].b / pools[i].count};
     return pools;
 }
 
@@ -99,8 +82,9 @@ void InShares(int threads, std::size_t count, const Work &work)
 class Search {
 public:
     // table: where the differences are kept (its memory is reused).
-    Search(const std::vector<Pool> &pools, const std::vector<ZUVALab> &palette, int threads,
-           std::vector<float> &table)
+    // poolColumns: the pools laid out for rows of differences, when at hand.
+    Search(const std::vector<Pool> &pools, const CZUVALabColumns *poolColumns, const std::vector<ZUVALab> &palette,
+           int threads, std::vector<float> &table)
         : m_Pools(pools), m_nPools(pools.size()), m_nColors(palette.size()), m_nThreads(threads), m_Differences(table)
     {
         m_Differences.resize(m_nPools * m_nColors);
@@ -109,9 +93,12 @@ public:
         std::vector<ZUVALab> poolLabs;
         for (const Pool &pool : pools) {
             poolLabs.push_back(pool.lab);
-            m_Weights.push_back(pool.weight);
+            m_Weights.push_back(pool.count);
         }
-        const CZUVALabColumns columns(poolLabs);
+        CZUVALabColumns ownColumns;
+        if (poolColumns == nullptr)
+            ownColumns = CZUVALabColumns(poolLabs);
+        const CZUVALabColumns &columns = poolColumns != nullptr ? *poolColumns : ownColumns;
         const auto fill = [&](std::size_t from, std::size_t to) {
             std::vector<double> column(m_nPools);
             for (std::size_t c = from; c < to; ++c) {
@@ -386,16 +373,37 @@ private:
 
 struct CZUVAColorChooser::Prepared {
     std::vector<float> ownTable;  // the differences, when no memory was handed in for them
-    std::set<int> used;  // every cell's nearest color
-    std::vector<Pool> pools;
-    bool poolsAreColors = false;   // each pool one color of the cells, not a cube of them
-    std::vector<int> poolOfCell;   // while they are
+    std::set<int> used;           // every cell's nearest color
+    std::vector<Pool> cubes;      // the cells' colors pooled, when there are too many of them
     std::unique_ptr<Search> search;
+    bool PoolsAreColors() const { return cubes.empty(); }
 };
+
+ZUVACellColors::ZUVACellColors(const std::vector<ZUVALab> &cells)
+{
+    std::unordered_map<ZUVALab, std::size_t, LabHash, LabEqual> index;
+    std::vector<ZUVALab> labs;
+    for (const ZUVALab &c : cells) {
+        const auto [it, added] = index.emplace(c, colors.size());
+        if (added) {
+            colors.push_back({c, 0});
+            labs.push_back(c);
+        }
+        colors[it->second].count += 1;
+        colorOfCell.push_back(int(it->second));
+    }
+    columns = CZUVALabColumns(labs);
+}
 
 CZUVAColorChooser::CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
                                      int threads, std::vector<float> *table)
-    : m_Cells(cells), m_Palette(palette), m_nThreads(threads), m_pTable(table)
+    : CZUVAColorChooser(std::make_shared<const ZUVACellColors>(cells), palette, threads, table)
+{
+}
+
+CZUVAColorChooser::CZUVAColorChooser(std::shared_ptr<const ZUVACellColors> cellColors,
+                                     const std::vector<ZUVALab> &palette, int threads, std::vector<float> *table)
+    : m_pCellColors(std::move(cellColors)), m_Palette(palette), m_nThreads(threads), m_pTable(table)
 {
 }
 
@@ -403,32 +411,30 @@ CZUVAColorChooser::~CZUVAColorChooser() = default;
 
 std::vector<int> CZUVAColorChooser::Choose(int maxColors)
 {
-    if (m_Cells.empty() || m_Palette.empty() || maxColors <= 0)
+    const std::vector<Pool> &colors = m_pCellColors->colors;
+    if (colors.empty() || m_Palette.empty() || maxColors <= 0)
         return {};
     if (!m_pPrepared) {
         m_pPrepared = std::make_unique<Prepared>();
         Prepared &prepared = *m_pPrepared;
-        prepared.pools = Distinct(m_Cells, prepared.poolOfCell);
-        prepared.poolsAreColors = prepared.pools.size() * m_Palette.size() <= kMatrixBudget;
-        if (prepared.poolsAreColors) {
+        if (colors.size() * m_Palette.size() <= kMatrixBudget) {
             // The table the search needs also tells each color's nearest.
-            prepared.search = std::make_unique<Search>(prepared.pools, m_Palette, m_nThreads, Table());
+            prepared.search =
+                std::make_unique<Search>(colors, &m_pCellColors->columns, m_Palette, m_nThreads, Table());
             std::vector<int> every(m_Palette.size());
             for (std::size_t c = 0; c < every.size(); ++c)
                 every[c] = int(c);
             for (const int nearest : prepared.search->NearestAmong(every, m_Palette))
                 prepared.used.insert(nearest);
         } else {
-            prepared.poolOfCell.clear();
             const CZUVANearestColor nearest(m_Palette);
-            for (const Pool &c : prepared.pools)
+            for (const Pool &c : colors)
                 prepared.used.insert(nearest.Nearest(c.lab));
-            const std::vector<Pool> distinct = std::move(prepared.pools);
             double edge = 1.0;
             do {
-                prepared.pools = PoolByCube(distinct, edge);
+                prepared.cubes = PoolByCube(colors, edge);
                 edge *= 1.5;
-            } while (prepared.pools.size() * m_Palette.size() > kMatrixBudget);
+            } while (prepared.cubes.size() * m_Palette.size() > kMatrixBudget);
         }
     }
     const std::set<int> &used = m_pPrepared->used;
@@ -437,7 +443,7 @@ std::vector<int> CZUVAColorChooser::Choose(int maxColors)
     // Past the budget, the differences are worked out only once some limit
     // needs them.
     if (!m_pPrepared->search)
-        m_pPrepared->search = std::make_unique<Search>(m_pPrepared->pools, m_Palette, m_nThreads, Table());
+        m_pPrepared->search = std::make_unique<Search>(m_pPrepared->cubes, nullptr, m_Palette, m_nThreads, Table());
     return m_pPrepared->search->Run(maxColors);
 }
 
@@ -448,12 +454,13 @@ std::vector<float> &CZUVAColorChooser::Table()
 
 std::vector<int> CZUVAColorChooser::NearestOfEach(const std::vector<int> &allowed) const
 {
-    if (!m_pPrepared || !m_pPrepared->poolsAreColors || !m_pPrepared->search || allowed.empty())
+    if (!m_pPrepared || !m_pPrepared->PoolsAreColors() || !m_pPrepared->search || allowed.empty())
         return {};
     const std::vector<int> nearest = m_pPrepared->search->NearestAmong(allowed, m_Palette);
-    std::vector<int> ofCell(m_Cells.size());
+    const std::vector<int> &colorOfCell = m_pCellColors->colorOfCell;
+    std::vector<int> ofCell(colorOfCell.size());
     for (std::size_t i = 0; i < ofCell.size(); ++i)
-        ofCell[i] = nearest[std::size_t(m_pPrepared->poolOfCell[i])];
+        ofCell[i] = nearest[std::size_t(colorOfCell[i])];
     return ofCell;
 }
 

@@ -16,6 +16,21 @@
 std::vector<int> ZUVAChooseColors(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
                                   int maxColors);
 
+// The distinct colors of the cells that get a pin, how many cells have
+// each, and which each cell has: what choosing colors starts from, the same
+// whatever the palette.
+struct ZUVACellColors {
+    struct Color {
+        ZUVALab lab;
+        double count = 0;
+    };
+    explicit ZUVACellColors(const std::vector<ZUVALab> &cells);
+
+    std::vector<Color> colors;     // in the order of their first cell
+    std::vector<int> colorOfCell;  // each cell's index in colors
+    CZUVALabColumns columns;       // the colors laid out for rows of differences
+};
+
 // The same choice for one set of cells and palette at several limits: what
 // does not hang on the limit (the pooled cells and their differences to
 // every palette color) is worked out once, at the first Choose.
@@ -27,6 +42,9 @@ public:
     // the chooser's own.
     CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette, int threads = 1,
                       std::vector<float> *table = nullptr);
+    // The cells' colors worked out already, for another palette.
+    CZUVAColorChooser(std::shared_ptr<const ZUVACellColors> cellColors, const std::vector<ZUVALab> &palette,
+                      int threads = 1, std::vector<float> *table = nullptr);
     ~CZUVAColorChooser();
     CZUVAColorChooser(const CZUVAColorChooser &) = delete;
     CZUVAColorChooser &operator=(const CZUVAColorChooser &) = delete;
@@ -44,7 +62,7 @@ private:
     struct Prepared;
     std::vector<float> &Table();
 
-    const std::vector<ZUVALab> &m_Cells;
+    std::shared_ptr<const ZUVACellColors> m_pCellColors;
     const std::vector<ZUVALab> &m_Palette;
     int m_nThreads = 1;
     std::vector<float> *m_pTable;

@@ -68,7 +68,10 @@ void CZUVAImportPreview::SetPalette(const ZUVABeadPalette &palette)
     for (const ZUVABead &bead : m_Palette)
         m_Colors.push_back(ZUVALinearOf(bead.r, bead.g, bead.b));
     m_ColorLabs = ZUVALabsOf(m_Converter, m_Colors);
+    // The cells' colors stay; what was chosen from them goes.
+    std::shared_ptr<const ZUVACellColors> cellColors = std::move(m_Chosen.cellColors);
     m_Chosen = {};
+    m_Chosen.cellColors = std::move(cellColors);
     m_Pins.reset();
 }
 

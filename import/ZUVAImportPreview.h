@@ -1,10 +1,10 @@
 #pragma once
 // A picture import whose options change one at a time, as in a dialog with
 // a live preview: the picture is decoded once, and each option change redoes
-// only what that option touches. The cells' averages and their CIELAB values
-// stay while only the palette, the color limit or the dithering changes; the
-// palette's own values stay while only the size does; the colors chosen for
-// a limit stay while only the dithering changes.
+// only what that option touches. The cells' averages, their CIELAB values
+// and their distinct colors stay while only the palette, the color limit or
+// the dithering changes; the palette's own values stay while only the size
+// does; the colors chosen for a limit stay while only the dithering changes.
 #include <QImage>
 #include <QSize>
 #include <memory>
