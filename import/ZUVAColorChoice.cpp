@@ -1,11 +1,15 @@
 #include "import/ZUVAColorChoice.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -62,18 +66,47 @@ std::vector<Pool> PoolByCube(const std::vector<Pool> &colors, double edge)
     return pools;
 }
 
-// Runs work(from, to) over 0..count split among threads; each share is
-// worked out alone, so the results are the same however many there are.
+// Runs work(from, to) over 0..count, a share at a time, on this thread and
+// on threads - 1 helpers that take shares as soon as they start. This
+// thread waits only for shares a helper has taken, never for a helper to
+// start: a machine slow to start one loses nothing by it. Each share is
+// worked out alone, so the results are the same however the shares fall.
 template <typename Work>
 void InShares(int threads, std::size_t count, const Work &work)
 {
-    const std::size_t n = std::size_t(std::max(1, threads)), share = (count + n - 1) / n;
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < n && t * share < count; ++t)
-        helpers.emplace_back(work, t * share, std::min(count, (t + 1) * share));
-    work(std::size_t(0), std::min(count, share));
-    for (std::thread &helper : helpers)
-        helper.join();
+    struct Shares {
+        std::atomic<std::size_t> next{0};
+        std::size_t count = 0, done = 0;
+        const Work *work = nullptr;  // called only for a share taken before all were
+        std::mutex lock;
+        std::condition_variable finished;
+
+        // Works out shares until none is left; true when it worked one.
+        bool Take()
+        {
+            bool any = false;
+            for (std::size_t i; (i = next.fetch_add(1)) < count; any = true) {
+                (*work)(i, i + 1);
+                const std::lock_guard<std::mutex> guard(lock);
+                if (++done == count)
+                    finished.notify_all();
+            }
+            return any;
+        }
+    };
+    const auto shares = std::make_shared<Shares>();
+    shares->count = count;
+    shares->work = &work;
+    for (int t = 1; t < threads && count > 1; ++t) {
+        try {
+            std::thread([shares] { shares->Take(); }).detach();
+        } catch (const std::system_error &) {
+            break;  // no helper: this thread works every share
+        }
+    }
+    shares->Take();
+    std::unique_lock<std::mutex> guard(shares->lock);
+    shares->finished.wait(guard, [&] { return shares->done == count; });
 }
 
 // The search over pools x candidates, with each pool's nearest and second
