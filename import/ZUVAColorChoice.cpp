@@ -94,6 +94,8 @@ void InShares(int threads, std::size_t count, const Work &work)
             return any;
         }
     };
+    if (count == 0)
+        return;
     const auto shares = std::make_shared<Shares>();
     shares->count = count;
     shares->work = &work;

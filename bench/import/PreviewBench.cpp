@@ -2,7 +2,7 @@
 // opened once, then each option change (width, brand, max colors,
 // dithering) brings the preview up to date. Each refresh is timed beside a
 // whole zuvaimport run of the same photo with the same options, in the
-// same round, the two in alternating order (goal: a refresh at most a tenth
+// same round, the two in turns of order (goal: a refresh at most a tenth
 // of the run). The summary gives min / median / max of the figures and of
 // each round's ratio.
 #include <benchmark/benchmark.h>
@@ -29,7 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRounds = 7;
+// Each option's two values meet both orders (refresh first, zuvaimport
+// first) equally often: whatever runs right after zuvaimport on a shared
+// machine runs slower for a while.
+constexpr int kRounds = 8;
 
 std::map<std::string, std::vector<double>> g_Figures;
 
@@ -71,7 +74,8 @@ std::size_t Refresh(const Options &o)
 }
 
 // Each round flips one option and refreshes, and runs zuvaimport with the
-// options as they are then; which comes first turns each round.
+// options as they are then; which comes first turns every second round, so
+// that it does not go with the option's value.
 void Change(benchmark::State &state, const std::string &name, const std::function<void(Options &)> &flip)
 {
     Options options;
@@ -79,7 +83,7 @@ void Change(benchmark::State &state, const std::string &name, const std::functio
     int round = 0;
     for (auto _ : state) {
         flip(options);
-        const bool refreshFirst = round++ % 2 == 0;
+        const bool refreshFirst = round++ / 2 % 2 == 0;
         double refresh = 0, run = 0;
         const auto doRefresh = [&] {
             QElapsedTimer timer;
