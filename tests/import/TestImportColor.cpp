@@ -5,6 +5,7 @@
 #include <random>
 
 #include "import/ZUVABeadPalette.h"
+#include "import/ZUVAColorChoice.h"
 #include "import/ZUVAColorMatch.h"
 #include "tests/ZUVATestMain.h"
 
@@ -178,6 +179,46 @@ private slots:
         if (colors.size() > CZUVANearestColor::kRowLimit)
             QVERIFY2(nearest.GetDifferencesComputed() < 3000 * colors.size() / 3,
                      qPrintable(QString::number(nearest.GetDifferencesComputed())));
+    }
+
+    // The choice keeps every cell color's difference to every palette color:
+    // each cell's nearest chosen color read off it is the one a search
+    // finds (ties included: a palette color twice, cells exactly on palette
+    // colors), and the choice is the same however many threads work it out.
+    void choiceReadsNearestColorsOffItsTable()
+    {
+        std::mt19937 random(13);
+        std::vector<ZUVALab> palette = RandomLabs(random, 60);
+        palette.push_back(palette[7]);
+        std::vector<ZUVALab> cells = RandomLabs(random, 3000);
+        for (std::size_t i = 0; i < 300; ++i)
+            cells.push_back(palette[i % palette.size()]);
+        for (std::size_t i = 0; i < 500; ++i)
+            cells.push_back(cells[i * 5]);  // one color in several cells
+
+        CZUVAColorChooser alone(cells, palette, 1), shared(cells, palette, 3);
+        for (const int limit : {12, 5, 30}) {
+            const std::vector<int> chosen = alone.Choose(limit);
+            QCOMPARE(shared.Choose(limit), chosen);
+            QCOMPARE(int(chosen.size()), limit);
+
+            std::vector<ZUVALab> subset;
+            for (const int c : chosen)
+                subset.push_back(palette[std::size_t(c)]);
+            const CZUVANearestColor nearest(subset);
+            const std::vector<int> read = alone.NearestOfEach(chosen);
+            QCOMPARE(read.size(), cells.size());
+            QCOMPARE(shared.NearestOfEach(chosen), read);
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                QCOMPARE(read[i], chosen[std::size_t(nearest.Nearest(cells[i]))]);
+        }
+        std::vector<int> every(palette.size());
+        for (std::size_t c = 0; c < every.size(); ++c)
+            every[c] = int(c);
+        const CZUVANearestColor nearest(palette);
+        const std::vector<int> read = alone.NearestOfEach(every);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            QCOMPARE(read[i], nearest.Nearest(cells[i]));
     }
 };
 
