@@ -81,25 +81,28 @@ void InShares(int threads, std::size_t count, const Work &work)
         std::mutex lock;
         std::condition_variable finished;
 
-        // Works out shares until none is left; true when it worked one.
-        bool Take()
+        // Works out shares until none is left. A failure in a share ends
+        // the program, as it would on a helper.
+        void Take() noexcept
         {
-            bool any = false;
-            for (std::size_t i; (i = next.fetch_add(1)) < count; any = true) {
+            for (std::size_t i; (i = next.fetch_add(1)) < count;) {
                 (*work)(i, i + 1);
                 const std::lock_guard<std::mutex> guard(lock);
                 if (++done == count)
                     finished.notify_all();
             }
-            return any;
         }
     };
-    if (count == 0)
+    // Alone, the work is one call, and a failure in it is the caller's.
+    if (threads <= 1 || count <= 1) {
+        if (count > 0)
+            work(std::size_t(0), count);
         return;
+    }
     const auto shares = std::make_shared<Shares>();
     shares->count = count;
     shares->work = &work;
-    for (int t = 1; t < threads && count > 1; ++t) {
+    for (int t = 1; t < threads; ++t) {
         try {
             std::thread([shares] { shares->Take(); }).detach();
         } catch (const std::system_error &) {
