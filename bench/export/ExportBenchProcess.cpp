@@ -1,12 +1,15 @@
 #include "ExportBenchProcess.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <cstring>
+
+extern char **environ;
 
 BenchProcessResult RunBenchProcess(const std::vector<std::string> &argv, const std::vector<std::string> &env)
 {
@@ -14,23 +17,36 @@ BenchProcessResult RunBenchProcess(const std::vector<std::string> &argv, const s
     for (const std::string &arg : argv)
         args.push_back(const_cast<char *>(arg.c_str()));
     args.push_back(nullptr);
+    // This process's environment, with env's entries in place of any of the same name.
+    std::vector<char *> environment;
+    for (char **entry = environ; *entry != nullptr; ++entry) {
+        const char *equals = std::strchr(*entry, '=');
+        const std::size_t nameLength = equals != nullptr ? std::size_t(equals - *entry) : std::strlen(*entry);
+        bool replaced = false;
+        for (const std::string &added : env)
+            replaced = replaced || added.compare(0, nameLength + 1, *entry, nameLength + 1) == 0;
+        if (!replaced)
+            environment.push_back(*entry);
+    }
+    for (const std::string &added : env)
+        environment.push_back(const_cast<char *>(added.c_str()));
+    environment.push_back(nullptr);
+
+    // posix_spawn, not fork: a forked child would leave every page of this
+    // process copy-on-write, and whatever this process timed next would pay
+    // a page fault for each page it wrote.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
 
     BenchProcessResult result;
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid < 0)
+    pid_t pid = -1;
+    const int started = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
         return result;
-    if (pid == 0) {
-        for (const std::string &entry : env)
-            putenv(const_cast<char *>(entry.c_str()));
-        const int devNull = open("/dev/null", O_WRONLY);
-        if (devNull >= 0) {
-            dup2(devNull, STDOUT_FILENO);
-            dup2(devNull, STDERR_FILENO);
-        }
-        execv(args[0], args.data());
-        _exit(127);
-    }
     int status = 0;
     struct rusage usage {};
     // wait4 gives this child's own figures, not the running maximum over all children.

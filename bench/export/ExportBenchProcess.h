@@ -5,7 +5,7 @@
 
 struct BenchProcessResult {
     bool ok = false;          // started and exited with status 0
-    double seconds = 0;       // wall time from fork to exit
+    double seconds = 0;       // wall time from start to exit
     long peakRssKiB = 0;      // the child's own maximum resident set
 };
 
