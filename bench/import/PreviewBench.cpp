@@ -92,7 +92,9 @@ void Change(benchmark::State &state, const std::string &name, const std::functio
             refresh = double(timer.nsecsElapsed()) / 1e9;
         };
         const auto doRun = [&] {
-            const BenchProcessResult result = RunBenchProcess(ImporterArgs(options));
+            // Only its time counts here, and the refresh timed after it must
+            // not pay for a fork.
+            const BenchProcessResult result = RunBenchProcess(ImporterArgs(options), {}, BenchStart::Spawn);
             run = result.seconds;
             return result.ok;
         };
