@@ -231,11 +231,14 @@ std::vector<int> CZUVADlgFromPicture::Work(const Request &request)
 void CZUVADlgFromPicture::Start(const Request &request)
 {
     m_bBusy = true;
-    m_Worker.start([this, request] {
+    const int generation = ++m_nGeneration;
+    m_Worker.start([this, request, generation] {
         std::vector<int> pins = Work(request);
         QMetaObject::invokeMethod(
             this,
-            [this, request, pins = std::move(pins)] {
+            [this, request, generation, pins = std::move(pins)] {
+                if (generation != m_nGeneration)
+                    return;  // RefreshNow has shown newer options since
                 m_bBusy = false;
                 Show(request, pins);
                 if (m_Pending) {
@@ -253,6 +256,7 @@ void CZUVADlgFromPicture::RefreshNow()
     m_bRefreshQueued = false;
     m_Pending.reset();
     m_Worker.waitForDone();
+    ++m_nGeneration;  // what the worker finished is not shown after this
     m_bBusy = false;
     const Request request = CurrentRequest();
     Show(request, Work(request));

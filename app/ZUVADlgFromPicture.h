@@ -79,6 +79,7 @@ private:
     QThreadPool m_Worker;
     bool m_bBusy = false;
     std::optional<Request> m_Pending;  // asked for while the worker was busy
+    int m_nGeneration = 0;             // of the latest work started or shown
     bool m_bHavePicture = false;
     bool m_bHaveBeads = false;
     QSize m_PictureSize;  // as shown

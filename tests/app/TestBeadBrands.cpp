@@ -117,6 +117,27 @@ private slots:
         QCOMPARE(Tip(f, 2), QStringLiteral("Hama H05 Red (不透明)"));
     }
 
+    // A preview the worker finishes while the dialog brings itself up to
+    // date is not shown over the newer one afterwards.
+    void refreshNowIsNotUndoneByTheWorker()
+    {
+        EditorFixture f;
+        CZUVADlgFromPicture dlg(f.frame.get(), [](const QString &) {});
+        QVERIFY(dlg.OpenPicture(WriteTwoColorPicture(f)));
+        dlg.RefreshNow();
+        dlg.WidthBox()->setValue(32);
+        QCoreApplication::processEvents();  // the worker starts on 32 x 16
+        dlg.WidthBox()->setValue(12);
+        dlg.RefreshNow();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QStringList summaries;
+        for (const QLabel *label : dlg.findChildren<QLabel *>())
+            if (label->text().contains(QStringLiteral("ピン、")))
+                summaries << label->text();
+        QCOMPARE(summaries, QStringList{QStringLiteral("12 x 6 ピン、2 色")});
+    }
+
     void cancelChangesNothing()
     {
         EditorFixture f;
