@@ -32,8 +32,9 @@ inline double Pow7(double x)
     const bool high = n > 0.66 * d;
     const double x = (high ? n - d : n) / (high ? n + d : d);
     const double z = x * x;
-    const double p = (((-8.750608600031904122785e-1 * z - 1.615753718733365076637e1) * z - 7.500855792314704667340e1) * z -
-                      1.228866684490136173410e2) * z - 6.485021904942025371773e1;
+    const double p = (((-8.750608600031904122785e-1 * z - 1.615753718733365076637e1) * z -
+                       7.500855792314704667340e1) * z - 1.228866684490136173410e2) * z -
+                     6.485021904942025371773e1;
     const double q = ((((z + 2.485846490142306297962e1) * z + 1.650270098316988542046e2) * z +
                        4.328810604912902668951e2) * z + 4.853903996359136964868e2) * z + 1.945506571482613964425e2;
     return (high ? kPi / 4 : 0.0) + x + x * z * p / q;
@@ -107,7 +108,8 @@ inline double Pow7(double x)
 // NaN where that cannot stand in for the angles: a color without chroma,
 // or two colors of (nearly) opposite hue, whose mean hue Little CMS takes
 // by a rule of its own.
-[[gnu::always_inline]] inline double Difference(double l1, double a1, double b1, double c1, double l2, double a2, double b2, double c2)
+[[gnu::always_inline]] inline double Difference(double l1, double a1, double b1, double c1, double l2, double a2,
+                                                double b2, double c2)
 {
     const double meanC7 = Pow7((c1 + c2) / 2);
     const double g = 1 + 0.5 * (1 - std::sqrt(meanC7 / (meanC7 + k25Pow7)));
@@ -158,9 +160,10 @@ double Chroma(const ZUVALab &c)
     return std::sqrt(c.a * c.a + c.b * c.b);
 }
 
-// The loop the vector units take: one build for processors with AVX2 and
-// one for any x86-64, picked when the program starts. Neither contracts
-// into fused multiply-adds, so both give the same bits.
+// The loop the vector units take: one build each for processors with
+// AVX-512 and with AVX2 and one for any x86-64, picked when the program
+// starts. None contracts into fused multiply-adds (the file is built with
+// -ffp-contract=off), so all give the same bits.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
