@@ -128,14 +128,15 @@ public:
         m_Differences.resize(m_nPools * m_nColors);
         // CIEDE2000 is symmetric: a color's column is one row from the color
         // to every pool.
-        std::vector<ZUVALab> poolLabs;
-        for (const Pool &pool : pools) {
-            poolLabs.push_back(pool.lab);
+        for (const Pool &pool : pools)
             m_Weights.push_back(pool.count);
-        }
         CZUVALabColumns ownColumns;
-        if (poolColumns == nullptr)
+        if (poolColumns == nullptr) {
+            std::vector<ZUVALab> poolLabs;
+            for (const Pool &pool : pools)
+                poolLabs.push_back(pool.lab);
             ownColumns = CZUVALabColumns(poolLabs);
+        }
         const CZUVALabColumns &columns = poolColumns != nullptr ? *poolColumns : ownColumns;
         const auto fill = [&](std::size_t from, std::size_t to) {
             std::vector<double> column(m_nPools);

@@ -39,10 +39,7 @@ void CZUVAImportPreview::SetPicture(const QImage &picture)
     // Averaging reads straight 8-bit channels: converted once, not per size.
     if (m_Picture.format() != QImage::Format_RGB32 && m_Picture.format() != QImage::Format_ARGB32)
         m_Picture.convertTo(QImage::Format_ARGB32);
-    m_Cells.reset();
-    m_CellLabs.reset();
-    m_Chosen = {};
-    m_Pins.reset();
+    ForgetCells();
 }
 
 void CZUVAImportPreview::SetSize(QSize design)
@@ -50,6 +47,11 @@ void CZUVAImportPreview::SetSize(QSize design)
     if (design == m_Size)
         return;
     m_Size = design;
+    ForgetCells();
+}
+
+void CZUVAImportPreview::ForgetCells()
+{
     m_Cells.reset();
     m_CellLabs.reset();
     m_Chosen = {};

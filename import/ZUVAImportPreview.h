@@ -52,6 +52,9 @@ public:
     const std::vector<int> &Pins();
 
 private:
+    // A new picture or size: everything worked out from the cells goes.
+    void ForgetCells();
+
     CZUVALabConverter m_Converter;
     QImage m_Picture;
     QSize m_PictureSize;
