@@ -30,7 +30,7 @@ void CZUVAData::WriteSettingsOnExit()
         return;
     // A destructor must not throw; losing the settings of one run is harmless.
     try {
-        ZUVAWriteDesignSettings(m_strSettingsPath, m_nPinsAcross, m_nPinsDown, m_nPinSize);
+        ZUVAWriteDesignSettings(m_strSettingsPath, m_nPinsAcross, m_nPinsDown, GetSettingsPinSize());
     } catch (...) {
     }
 }
@@ -130,6 +130,22 @@ int CZUVAData::ZoomOut()
     }
     --m_nPinSize;
     return 1;
+}
+
+int CZUVAData::SetViewPinSize(int pinSize)
+{
+    pinSize = std::clamp(pinSize, kMinViewPinSize, kMaxViewPinSize);
+    m_bViewZoomed = true;
+    if (pinSize == m_nPinSize)
+        return 0;
+    m_nPinSize = pinSize;
+    return 1;
+}
+
+int CZUVAData::GetSettingsPinSize() const
+{
+    // A size read from the settings file and never zoomed beyond goes back as it came.
+    return m_bViewZoomed ? std::clamp(m_nPinSize, int(kMinPinSize), int(kMaxPinSize)) : m_nPinSize;
 }
 
 int CZUVAData::CanZoomIn() const

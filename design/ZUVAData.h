@@ -68,6 +68,15 @@ public:
     int ZoomOut();
     int CanZoomIn() const;
     int CanZoomOut() const;
+    // Any pin size the window can show (fit, the wheel, the zoom keys),
+    // kept in kMinViewPinSize..kMaxViewPinSize. From then on the settings
+    // file gets the nearest size in kMinPinSize..kMaxPinSize, so it keeps a
+    // value the zoom commands know. Returns 1 when the size changed.
+    static constexpr int kMinViewPinSize = 2;
+    static constexpr int kMaxViewPinSize = 48;
+    int SetViewPinSize(int pinSize);
+    // What the settings file gets for the pin size at exit.
+    int GetSettingsPinSize() const;
 
     // --- Edits: each call is one undo step (nothing when nothing changes) ---
     // and marks the design modified when a cell changed; each answers what
@@ -152,6 +161,7 @@ private:
     std::uint16_t m_nPinsDown = 16;
     std::int32_t m_nPinSize = 0;
     std::int32_t m_nGridWidth = 0;
+    bool m_bViewZoomed = false;  // SetViewPinSize has set the pin size
     std::uint8_t m_nCurrentColor = 0;
     std::array<std::int32_t, kTableSize> m_nPinCounts{};
     std::uint8_t m_nColorCount = 0;

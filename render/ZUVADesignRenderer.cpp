@@ -63,8 +63,9 @@ struct CZUVADirectGrid {
         int left, right;  // within the image
         const LineStyle *style;
     };
-    std::vector<QRgb> m_DottedRow, m_DashedRow;  // across the canvas, clipped to the image
-    std::vector<Column> m_Columns;
+    int m_nLeft = 0, m_nRight = 0;  // the canvas columns the image holds
+    std::vector<QRgb> m_DottedRow, m_DashedRow;  // columns [m_nLeft, m_nRight)
+    std::vector<Column> m_Columns;  // in canvas columns
 };
 
 CZUVADesignRenderer::CZUVADesignRenderer(const CZUVAData &data) : m_Data(data) {}
@@ -121,30 +122,88 @@ void CZUVADesignRenderer::DrawDesignRows(QImage &strip, int top) const
     DrawDirect(target, top, top + strip.height());
 }
 
+void CZUVADesignRenderer::DrawDesignArea(QImage &image, const QPoint &origin) const
+{
+    if (!HasCanvas() || image.isNull())
+        return;
+    const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth();
+    if (p + g <= 0)
+        return;
+    const QRect area = QRect(origin, image.size()) & QRect(QPoint(0, 0), CanvasSizeFor(m_Data));
+    if (area.isEmpty())
+        return;
+    QPainter painter(&image);
+    CZUVADrawTarget target(painter);
+    if (!target.IsDirect()) {
+        painter.translate(-origin);
+        painter.setClipRect(area);
+        painter.fillRect(area, Qt::black);
+        DrawDesign(painter);
+        return;
+    }
+    target.SetOrigin(origin.x(), origin.y());
+    if (ShowsPlainCells(p)) {
+        DrawPlainCells(target, area);
+        return;
+    }
+    // Wide grid lines leave part of each gap undrawn: black, as on a new canvas.
+    if (g > 1)
+        target.Fill(area.x(), area.y(), area.width(), area.height(), kGridGapBlack);
+    DrawDirect(target, area.top(), area.bottom() + 1);
+}
+
+// Every cell a square of its color (the empty ones the checker's) over its
+// pin and the grid line after it; the canvas edge cuts the last ones.
+void CZUVADesignRenderer::DrawPlainCells(CZUVADrawTarget &target, const QRect &area) const
+{
+    const int s = m_Data.GetCellPitch();
+    const int firstColumn = area.left() / s, lastColumn = std::min(m_Data.GetWidth() - 1, area.right() / s);
+    const int firstRow = area.top() / s, lastRow = std::min(m_Data.GetHeight() - 1, area.bottom() / s);
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const int top = std::max(y * s, area.top()), bottom = std::min(y * s + s, area.bottom() + 1);
+        for (int x = firstColumn; x <= lastColumn; ++x) {
+            const std::uint8_t index = m_Data.GetPin(x, y);
+            const bool light = ((x / 16 + y / 16) & 1) != 0;
+            const QRgb color = index != 0 ? ZUVAToQRgb(m_Data.GetColor(index))
+                               : light   ? CZUVAEmptyCellLook::kLightChecker
+                                         : CZUVAEmptyCellLook::kDarkChecker;
+            const int left = std::max(x * s, area.left()), right = std::min(x * s + s, area.right() + 1);
+            target.Fill(left, top, right - left, bottom - top, color);
+        }
+    }
+}
+
 // The design's rows [rowBegin, rowEnd) written straight into the pixels,
-// one cell row band at a time while it is in the cache.
+// one cell row band at a time while it is in the cache; only the columns the
+// image holds.
 void CZUVADesignRenderer::DrawDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd) const
 {
     const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth(), s = p + g;
     const CZUVAEmptyCellLook &look = EmptyCellLook();
     const QSize canvas = CanvasSizeFor(m_Data);
     CZUVADirectGrid grid;
+    const int left = std::max(target.GetColumnOrigin(), 0);
     const int width = std::min(canvas.width(), target.GetImageWidth());
+    grid.m_nLeft = left;
+    grid.m_nRight = width;
     if (g <= 1) {
-        auto patternRow = [width](const LineStyle &style) {
-            std::vector<QRgb> row(std::size_t(std::max(width, 0)));
-            for (int x = 0; x < width; ++x)
-                row[std::size_t(x)] = x % style.period < style.on ? style.color : kGridGapBlack;
+        // The patterns count from the canvas's left edge, wherever the image begins.
+        auto patternRow = [left, width](const LineStyle &style) {
+            std::vector<QRgb> row(std::size_t(std::max(width - left, 0)));
+            for (int x = left; x < width; ++x)
+                row[std::size_t(x - left)] = x % style.period < style.on ? style.color : kGridGapBlack;
             return row;
         };
         grid.m_DottedRow = patternRow(kDotted);
         grid.m_DashedRow = patternRow(kDashed);
     }
-    for (int j = 1; j < m_Data.GetWidth(); ++j) {
+    for (int j = std::max(1, left / std::max(s, 1)); j < m_Data.GetWidth(); ++j) {
         const LineBand band = GridLineBand(j, p, g);
-        const int left = std::max(band.position, 0), right = std::min(band.position + band.thickness, width);
-        if (left < right)
-            grid.m_Columns.push_back({left, right, &StyleForLine(j)});
+        if (band.position >= width)
+            break;
+        const int from = std::max(band.position, left), to = std::min(band.position + band.thickness, width);
+        if (from < to)
+            grid.m_Columns.push_back({from, to, &StyleForLine(j)});
     }
     const long long cellsBottom = static_cast<long long>(m_Data.GetHeight() - 1) * s + p;
     const int bottom = static_cast<int>(std::min<long long>(std::max<long long>(canvas.height(), cellsBottom),
@@ -183,9 +242,8 @@ void CZUVADesignRenderer::DrawRows(CZUVADrawTarget &target, int rowBegin, int ro
     const long long from = static_cast<long long>(std::max(rowBegin, 0)) - p + s;
     const int firstRow = from < 0 ? 0 : static_cast<int>(from / s);
     const int lastRow = std::min(down - 1, rowEnd <= 0 ? -1 : (rowEnd - 1) / s);
-    const bool rowsFit = target.IsDirect() && static_cast<long long>(across - 1) * s + p <= target.GetImageWidth();
     for (int y = firstRow; y <= lastRow; ++y) {
-        if (rowsFit) {
+        if (grid != nullptr) {
             FillCellRowDirect(target, y, look);
             continue;
         }
@@ -199,19 +257,24 @@ void CZUVADesignRenderer::DrawRows(CZUVADrawTarget &target, int rowBegin, int ro
 void CZUVADesignRenderer::DrawGridLinesDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd,
                                               const CZUVADirectGrid &grid) const
 {
-    const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth();
+    const int p = m_Data.GetPinSize(), g = m_Data.GetGridWidth(), s = p + g;
     const QSize canvas = CanvasSizeFor(m_Data);
-    const int width = std::min(canvas.width(), target.GetImageWidth());
+    const int left = grid.m_nLeft, width = grid.m_nRight - grid.m_nLeft;
     if (width <= 0)
         return;
-    for (int i = 1; i < m_Data.GetHeight(); ++i) {
+    // Only the lines near the rows: a band of rows meets at most two of them.
+    const int firstLine = std::max(1, std::max(rowBegin, 0) / std::max(s, 1));
+    for (int i = firstLine; i < m_Data.GetHeight(); ++i) {
         const LineBand band = GridLineBand(i, p, g);
+        if (band.position >= rowEnd)
+            break;
         const int top = std::max(band.position, rowBegin), bottom = std::min(band.position + band.thickness, rowEnd);
         const LineStyle &style = StyleForLine(i);
         for (int y = top; y < bottom; ++y) {
             QRgb *row = target.RowPixels(y);
             if (row == nullptr)
                 continue;
+            row += left - target.GetColumnOrigin();
             if (g > 1 || style.period == 0)
                 std::fill_n(row, width, style.color);
             else
@@ -230,51 +293,67 @@ void CZUVADesignRenderer::DrawGridLinesDirect(CZUVADrawTarget &target, int rowBe
             return y % style.period < style.on ? style.color : kGridGapBlack;
         };
         const QRgb dotted = pixelAt(kDotted), solid = pixelAt(kSolid), dashed = pixelAt(kDashed);
+        const int origin = target.GetColumnOrigin();
         for (const CZUVADirectGrid::Column &column : grid.m_Columns) {
             const QRgb color = column.style == &kDashed ? dashed : column.style == &kSolid ? solid : dotted;
-            std::fill(row + column.left, row + column.right, color);
+            std::fill(row + (column.left - origin), row + (column.right - origin), color);
         }
     }
 }
 
-// A whole row of cells written pixel row by pixel row, left to right: the
-// same pixels as FillCell gives for each cell, copied in the order memory
-// likes best.
+// A row of cells written pixel row by pixel row, left to right, only the
+// columns the image holds: the same pixels as FillCell gives for each cell,
+// copied in the order memory likes best.
 void CZUVADesignRenderer::FillCellRowDirect(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look) const
 {
     const int p = m_Data.GetPinSize(), s = p + m_Data.GetGridWidth();
-    const int across = m_Data.GetWidth();
-    if (p <= 0)
+    if (p <= 0 || s <= 0)
         return;
-    m_RowSources.resize(std::size_t(across));
-    m_SolidRows.resize(std::size_t(across) * std::size_t(p));
+    // Cells x with x*s < right and x*s + p > left.
+    const int left = std::max(target.GetColumnOrigin(), 0), right = target.GetImageWidth();
+    const int first = std::max(0, (left - p + s) / s);
+    const int last = std::min(m_Data.GetWidth() - 1, right <= 0 ? -1 : (right - 1) / s);
+    if (first > last)
+        return;
+    const int count = last - first + 1;
+    m_RowSources.resize(std::size_t(count));
+    m_SolidRows.resize(std::size_t(count) * std::size_t(p));
     CellRowSource *sources = m_RowSources.data();
-    for (int x = 0; x < across; ++x) {
+    for (int i = 0; i < count; ++i) {
+        const int x = first + i;
         const std::uint8_t index = m_Data.GetPin(x, y);
         const bool light = ((x / 16 + y / 16) & 1) != 0;
         if (index == 0 && look.HasPixels()) {
-            sources[x] = {light ? look.m_LightPixels.data() : look.m_DarkPixels.data(), p};
+            sources[i] = {light ? look.m_LightPixels.data() : look.m_DarkPixels.data(), p};
             continue;
         }
         QRgb color = ZUVAToQRgb(m_Data.GetColor(index));
         if (index == 0)
             color = light ? CZUVAEmptyCellLook::kLightChecker : CZUVAEmptyCellLook::kDarkChecker;
-        QRgb *solid = m_SolidRows.data() + std::ptrdiff_t(x) * p;
+        QRgb *solid = m_SolidRows.data() + std::ptrdiff_t(i) * p;
         std::fill_n(solid, p, color);
-        sources[x] = {solid, 0};
+        sources[i] = {solid, 0};
     }
-    const std::size_t rowBytes = sizeof(QRgb) * std::size_t(p);
+    // The first and last cells may stand partly outside the image.
+    const int origin = target.GetColumnOrigin();
+    const int firstSkip = std::max(0, left - first * s);
+    const int lastKeep = std::min(p, right - last * s);
     for (int r = 0; r < p; ++r) {
         QRgb *row = target.RowPixels(y * s + r);
         if (row == nullptr)
             continue;
-        for (int x = 0; x < across; ++x)
-            std::memcpy(row + std::ptrdiff_t(x) * s, sources[x].pixels + std::ptrdiff_t(r) * sources[x].rowStride,
-                        rowBytes);
+        for (int i = 0; i < count; ++i) {
+            const int x = first + i;
+            const int from = i == 0 ? firstSkip : 0, to = i == count - 1 ? lastKeep : p;
+            if (from < to)
+                std::memcpy(row + (x * s + from - origin),
+                            sources[i].pixels + std::ptrdiff_t(r) * sources[i].rowStride + from,
+                            sizeof(QRgb) * std::size_t(to - from));
+        }
     }
     // Hole marks of pin sizes too large for a ready-made look go on top.
     if (!look.HasPixels() && look.HasHoleMark())
-        for (int x = 0; x < across; ++x)
+        for (int x = first; x <= last; ++x)
             if (m_Data.GetPin(x, y) == 0)
                 FillCell(target, x, y, 0, look);
 }

@@ -37,6 +37,16 @@ public:
     // drawn strip by strip and never exist whole. The same pixels as
     // DrawDesign gives there.
     void DrawDesignRows(QImage &strip, int top) const;
+    // Pin sizes below this show each cell as a plain square of its color over
+    // its whole pitch: grid lines and hole marks would hide the picture.
+    static constexpr int kPlainCellsBelow = 6;
+    static bool ShowsPlainCells(int pinSize) { return pinSize < kPlainCellsBelow; }
+    // Draws the part of the canvas whose top-left corner is origin into
+    // image (32-bit, the part's size), straight from the design: the pixels
+    // DrawDesign gives there on a new (black) canvas. Pixels of image beyond
+    // the canvas are left alone. So a window shows any part of a design of
+    // any size without a picture of the whole.
+    void DrawDesignArea(QImage &image, const QPoint &origin) const;
     void DrawCell(QPainter &painter, int x, int y, std::uint8_t index) const;
     // Draws the legend into rect (the strip, top-left corner first). Returns
     // 1 when it drew, 0 while the canvas size is 0.
@@ -54,6 +64,7 @@ private:
     void DrawRows(CZUVADrawTarget &target, int rowBegin, int rowEnd, const CZUVAEmptyCellLook &look,
                   const CZUVADirectGrid *grid) const;
     void DrawDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd) const;
+    void DrawPlainCells(CZUVADrawTarget &target, const QRect &area) const;
     void DrawGridLine(CZUVADrawTarget &target, bool vertical, int index, int from, int to) const;
     void DrawGridLinesDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd, const CZUVADirectGrid &grid) const;
     void FillCell(CZUVADrawTarget &target, int x, int y, std::uint8_t index, const CZUVAEmptyCellLook &look) const;

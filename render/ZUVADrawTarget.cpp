@@ -62,6 +62,15 @@ void CZUVADrawTarget::SetRowOrigin(int origin)
     SetRowBand(origin, m_nHeight);
 }
 
+void CZUVADrawTarget::SetOrigin(int left, int top)
+{
+    if (!IsDirect())
+        return;
+    m_nWidth += left - m_nColumnOrigin;
+    m_nColumnOrigin = left;
+    SetRowOrigin(top);
+}
+
 void CZUVADrawTarget::Fill(int left, int top, int width, int height, QRgb color)
 {
     if (width <= 0 || height <= 0)
@@ -70,14 +79,14 @@ void CZUVADrawTarget::Fill(int left, int top, int width, int height, QRgb color)
         m_Painter.fillRect(QRect(left, top, width, height), QColor::fromRgb(color));
         return;
     }
-    const int x0 = std::max(left, 0), x1 = std::min(left + width, m_nWidth);
+    const int x0 = std::max(left, m_nColumnOrigin), x1 = std::min(left + width, m_nWidth);
     const int y0 = std::max(top, m_nBandTop), y1 = std::min(top + height, m_nBandBottom);
     if (x0 >= x1 || y0 >= y1)
         return;
     const QRgb pixel = 0xFF000000u | color;
     for (int y = y0; y < y1; ++y) {
         QRgb *row = Row(y);
-        std::fill(row + x0, row + x1, pixel);
+        std::fill(row + (x0 - m_nColumnOrigin), row + (x1 - m_nColumnOrigin), pixel);
     }
 }
 
@@ -85,12 +94,12 @@ void CZUVADrawTarget::Blit(int left, int top, int width, int height, const QRgb 
 {
     if (!IsDirect() || width <= 0 || height <= 0)
         return;
-    const int x0 = std::max(left, 0), x1 = std::min(left + width, m_nWidth);
+    const int x0 = std::max(left, m_nColumnOrigin), x1 = std::min(left + width, m_nWidth);
     const int y0 = std::max(top, m_nBandTop), y1 = std::min(top + height, m_nBandBottom);
     if (x0 >= x1 || y0 >= y1)
         return;
     for (int y = y0; y < y1; ++y) {
         QRgb *row = Row(y);
-        std::memcpy(row + x0, pixels + std::ptrdiff_t(y - top) * width + (x0 - left), sizeof(QRgb) * std::size_t(x1 - x0));
+        std::memcpy(row + (x0 - m_nColumnOrigin), pixels + std::ptrdiff_t(y - top) * width + (x0 - left), sizeof(QRgb) * std::size_t(x1 - x0));
     }
 }

@@ -14,10 +14,14 @@ public:
 
     // True when fills are written straight into the image.
     bool IsDirect() const { return m_pBits != nullptr; }
-    // Image size in pixels (direct targets only).
+    // Direct targets only: the right and bottom edges of the image in the
+    // picture's coordinates (its size while the origin is 0, 0), and its
+    // left edge.
     int GetImageWidth() const { return m_nWidth; }
     int GetImageHeight() const { return m_nHeight; }
-    // Direct targets only: the pixels of row y, or null outside the row band.
+    int GetColumnOrigin() const { return m_nColumnOrigin; }
+    // Direct targets only: the pixels of picture row y, or null outside the
+    // row band. Element 0 is picture column GetColumnOrigin().
     QRgb *RowPixels(int y) const
     {
         if (y < m_nBandTop || y >= m_nBandBottom)
@@ -32,6 +36,10 @@ public:
     // height) of a taller picture, so a picture can be drawn strip by strip
     // without ever existing whole. Rows outside the strip are left alone.
     void SetRowOrigin(int origin);
+    // Direct targets only: the image holds the rectangle of a larger picture
+    // whose top-left corner is origin, so any part of a picture can be drawn
+    // on its own. Pixels outside the image are left alone.
+    void SetOrigin(int left, int top);
 
     // Fills width x height pixels at (left, top) with an opaque color.
     void Fill(int left, int top, int width, int height, QRgb color);
@@ -50,4 +58,5 @@ private:
     int m_nBandTop = 0;
     int m_nBandBottom = 0;
     int m_nRowOrigin = 0;
+    int m_nColumnOrigin = 0;
 };
