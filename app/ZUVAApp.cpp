@@ -3,6 +3,7 @@
 // from the settings file and the palette window beside it, the file named on
 // the command line, the message loop, and at the end the profile.
 #include "app/ZUVAApp.h"
+#include "app/ZUVAScreenFit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,6 +94,8 @@ int CZUVAApp::Run(int argc, char **argv)
 
     CZUVAProfile profile;
     profile.Load();
+    // Every window and dialog from here on opens whole on its screen.
+    ZUVAWatchWindowsOnScreen(*qApp);
 
     auto frame = std::make_unique<CMainFrame>(SettingsPath(QCoreApplication::applicationFilePath()));
     CZUVAView *view = frame->GetView();

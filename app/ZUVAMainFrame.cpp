@@ -40,6 +40,11 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     connect(m_pDocument, &CZUVADocument::DesignReplaced, this, [this] {
         m_strDesignBrand = m_strNextBrand;
         m_strNextBrand.clear();
+        m_PatternBoard.reset();
+        if (m_pView != nullptr) {
+            ShowPegboard();
+            RecallTracing();
+        }
     });
     m_pView = new CZUVAView(m_pDocument, this);
     m_pView->setObjectName(QStringLiteral("DesignView"));
@@ -58,11 +63,9 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    CreatePlaceLabel();
+    ShowPegboard();
     connect(m_pView, &CZUVAView::CommandStatesChanged, this, &CMainFrame::UpdateCommandStates);
-    // The design stays as it is; only its picture could not be made.
-    connect(m_pView, &CZUVAView::CanvasUnavailable, this, [this] {
-        QMessageBox::warning(this, ZUVAAppTitleText(), tr("メモリが足りないため、デザインを表示できません。"));
-    }, Qt::QueuedConnection);
     UpdateCommandStates();
 }
 
@@ -86,6 +89,9 @@ void CMainFrame::CreateActions()
         action->setObjectName(QString::fromLatin1(command.name));
         if (command.key != nullptr)
             action->setShortcut(QKeySequence(QString::fromLatin1(command.key)));
+        // Plus lies on the = key of many keyboards: Ctrl+= zooms in as well.
+        if (command.id == ID_VIEW_ZOOM_STEP_IN)
+            action->setShortcuts({QKeySequence(QString::fromLatin1(command.key)), QKeySequence(QStringLiteral("Ctrl+="))});
         action->setStatusTip(ZUVACommandText(command.prompt));
         if (command.tooltip != nullptr)
             action->setToolTip(ZUVACommandText(command.tooltip));
@@ -189,6 +195,10 @@ void CMainFrame::OnCommand(int id)
             OnPrintPattern();
         else if (id == ID_BEADS_EXPORT_PATTERN)
             OnExportPattern();
+        else if (id == ID_VIEW_TRACING_OPEN)
+            OnTracingOpen();
+        else if (id == ID_VIEW_TRACING_OPACITY)
+            OnTracingOpacity();
         else
             ToggleBar(id == ID_VIEW_TOOLBAR ? static_cast<QWidget *>(m_pToolBar) : statusBar());
         break;

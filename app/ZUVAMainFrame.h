@@ -9,7 +9,10 @@
 #include <QPointer>
 #include <QRect>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "design/ZUVAPegboard.h"
 
 #include "palette/ZUVADlgColor.h"
 
@@ -18,6 +21,7 @@ class CZUVAView;
 class CZUVAQtPrompts;
 class CZUVAUserPrompts;
 class QAction;
+class QLabel;
 class QToolBar;
 
 class CMainFrame : public QMainWindow {
@@ -78,6 +82,15 @@ private:
     void ShowDesign();
     void RecreatePaletteWindow();
     void FitOuterSizeOnce();
+    // The status bar's right side, the board lines' pegboard and the
+    // picture to trace (ZUVAMainFrameView.cpp).
+    void CreatePlaceLabel();
+    void ShowPlace();
+    void ShowPegboard();
+    void RememberPatternBoard(const ZUVAPegboard &board, bool mirror);
+    void RecallTracing();
+    void OnTracingOpen();
+    void OnTracingOpacity();
 
     std::string m_strSettingsPath;
     std::unique_ptr<CZUVAQtPrompts> m_pOwnPrompts;
@@ -94,4 +107,11 @@ private:
     // and the one the design about to come was made in.
     std::string m_strDesignBrand;
     std::string m_strNextBrand;
+    // The board and side last chosen for this design's pattern.
+    std::optional<ZUVAPegboard> m_PatternBoard;
+    bool m_bPatternMirror = false;
+    // The cell under the pointer (-1 when none) and where it is told.
+    QLabel *m_pPlaceLabel = nullptr;
+    int m_nPlaceX = -1;
+    int m_nPlaceY = -1;
 };

@@ -8,7 +8,7 @@
 void CMainFrame::ShowDesign()
 {
     RecreatePaletteWindow();
-    m_pView->RebuildCanvas();
+    m_pView->LayOutBoard();
 }
 
 void CMainFrame::RecreatePaletteWindow()

@@ -40,6 +40,7 @@ void CMainFrame::OnPrintPattern()
     ZUVAPatternOptions options;
     if (!AskPatternOptions(this, data, options))
         return;
+    RememberPatternBoard(options.board, options.mirror);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(options.paper));
     printer.setDocName(options.title.isEmpty() ? tr("ビーズ図案") : options.title);
@@ -69,6 +70,7 @@ void CMainFrame::OnExportPattern()
     ZUVAPatternOptions options;
     if (!AskPatternOptions(this, data, options))
         return;
+    RememberPatternBoard(options.board, options.mirror);
     QString error;
     if (ZUVAPatternPageCount(data, options, ZUVAPatternPdfPrintable(options.paper), &error) == 0) {
         QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "app/ZUVAFitWindowRect.h"
+#include "app/ZUVAScreenFit.h"
 #include "app/ZUVAMainFrame.h"
 #include "design/ZUVASettings.h"
 
@@ -18,13 +19,17 @@ void CMainFrame::PreCreateWindow()
     if (!rect.valid)
         return;
     // A rectangle from a monitor that is gone, or larger than the screen, is
-    // brought onto the primary screen; any other opens exactly as kept.
+    // brought onto the primary screen; one reaching beyond its screen's edge
+    // is moved onto it.
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens())
         screens << screen->availableGeometry();
     const QScreen *primary = QGuiApplication::primaryScreen();
     const QRect kept(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    const QRect fitted = ZUVAFitWindowRect(screens, primary ? primary->availableGeometry() : QRect(), kept);
+    QRect fitted = ZUVAFitWindowRect(screens, primary ? primary->availableGeometry() : QRect(), kept);
+    // And whole on its screen, close button and status bar included.
+    if (const QScreen *screen = QGuiApplication::screenAt(fitted.topLeft()); screen != nullptr && fitted.isValid())
+        fitted = ZUVAFitFrameOnScreen(fitted, screen->availableGeometry());
     const QSize outer = fitted.size();
     move(fitted.topLeft());
     resize(outer);

@@ -158,6 +158,15 @@ int CZUVADocument::ZoomOut()
     return done;
 }
 
+int CZUVADocument::ZoomTo(int pinSize)
+{
+    const int done = m_pData->SetViewPinSize(pinSize);
+    if (done != 0)
+        emit ZoomChanged();
+    AnnounceState();
+    return done;
+}
+
 int CZUVADocument::CanClose()
 {
     const int agreed = m_pData->CanClose();

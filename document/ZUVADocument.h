@@ -51,6 +51,8 @@ public:
     void RestoreDesign(const std::string &content, const std::string &originalPath);
     int ZoomIn();
     int ZoomOut();
+    // Any pin size the window shows (CZUVAData::SetViewPinSize); nonzero when it changed.
+    int ZoomTo(int pinSize);
     // Nonzero when the design may be discarded (asks about unsaved changes).
     int CanClose();
 

@@ -14,7 +14,7 @@ using M = ZUVAMenu;
 
 // Ctrl+N, Ctrl+O and Ctrl+S carry out New, Open and Save of the design, the
 // commands their menu items show them beside.
-constexpr std::array<ZUVACommand, 26> kCommands{{
+constexpr std::array<ZUVACommand, 33> kCommands{{
     {ID_DESIGN_NEW, "ID_DESIGN_NEW", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "新規作成(&N)...\tCtrl+N"), false, "Ctrl+N",
      QT_TRANSLATE_NOOP("ZUVACommand", "新規デザインを作成する"), QT_TRANSLATE_NOOP("ZUVACommand", "新規"), 1, ":/toolbar/design_new.xpm", T::View, false},
     {ID_DESIGN_OPEN, "ID_DESIGN_OPEN", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "開く(&O)...\tCtrl+O"), false, "Ctrl+O", QT_TRANSLATE_NOOP("ZUVACommand", "既存のデザインを開く"),
@@ -41,6 +41,22 @@ constexpr std::array<ZUVACommand, 26> kCommands{{
      QT_TRANSLATE_NOOP("ZUVACommand", "ツール バーの表示切り替え"), 0, nullptr, T::Frame, true},
     {ID_VIEW_STATUS_BAR, "ID_VIEW_STATUS_BAR", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "ステータス バー(&S)"), false, nullptr,
      QT_TRANSLATE_NOOP("ZUVACommand", "ステータス バーの 表示/非表示"), QT_TRANSLATE_NOOP("ZUVACommand", "ステータス バーの表示切り替え"), 0, nullptr, T::Frame, true},
+    // After the documented View entries: the window's own zoom, the
+    // pegboards' edges and a picture to trace. No toolbar buttons.
+    {ID_VIEW_FIT, "ID_VIEW_FIT", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "全体表示(&F)\tCtrl+0"), true, "Ctrl+0",
+     QT_TRANSLATE_NOOP("ZUVACommand", "デザイン全体がウィンドウに収まるように表示する"), nullptr, 0, nullptr, T::View, false},
+    {ID_VIEW_ZOOM_STEP_IN, "ID_VIEW_ZOOM_STEP_IN", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "拡大(&L)\tCtrl++"), false, "Ctrl++",
+     QT_TRANSLATE_NOOP("ZUVACommand", "ポインタの下のセルを中心に拡大する (最大 48 ピクセル)"), nullptr, 0, nullptr, T::View, false},
+    {ID_VIEW_ZOOM_STEP_OUT, "ID_VIEW_ZOOM_STEP_OUT", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "縮小(&M)\tCtrl+-"), false, "Ctrl+-",
+     QT_TRANSLATE_NOOP("ZUVACommand", "ポインタの下のセルを中心に縮小する (最小 2 ピクセル)"), nullptr, 0, nullptr, T::View, false},
+    {ID_VIEW_BOARD_LINES, "ID_VIEW_BOARD_LINES", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "ボードの境界(&B)"), true, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "図案のペグボードの境界とボード名を重ねて表示する"), nullptr, 0, nullptr, T::View, true},
+    {ID_VIEW_TRACING_OPEN, "ID_VIEW_TRACING_OPEN", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "下絵を開く(&P)..."), true, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "なぞるための画像をデザインに重ねて表示する"), nullptr, 0, nullptr, T::Frame, false},
+    {ID_VIEW_TRACING_OPACITY, "ID_VIEW_TRACING_OPACITY", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "下絵の濃さ(&D)..."), false, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "下絵の濃さを変える"), nullptr, 0, nullptr, T::Frame, false},
+    {ID_VIEW_TRACING_SHOW, "ID_VIEW_TRACING_SHOW", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "下絵の表示(&U)"), false, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "下絵を表示する/隠す"), nullptr, 0, nullptr, T::View, true},
     // The Tools menu, after the documented menus' commands; its buttons
     // follow the documented eight.
     {ID_TOOL_PEN, "ID_TOOL_PEN", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "ペン(&P)\tP"), false, "P", QT_TRANSLATE_NOOP("ZUVACommand", "セルを 1 つずつ現在の色で塗る"), QT_TRANSLATE_NOOP("ZUVACommand", "ペン"), 9,

@@ -4,10 +4,6 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <source>メモリが足りないため、デザインを表示できません。</source>
-        <translation>There is not enough memory to show the design.</translation>
-    </message>
-    <message>
         <source>ツール バー</source>
         <translation>Toolbar</translation>
     </message>
@@ -26,6 +22,34 @@
     <message>
         <source>デザインのパレットに、ブランドの色に合わせる色がありません。</source>
         <translation>The design&apos;s palette has no colors to match to a brand.</translation>
+    </message>
+    <message>
+        <source>列 %1, 行 %2</source>
+        <translation>Column %1, Row %2</translation>
+    </message>
+    <message>
+        <source>ボード %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>下絵を開く</source>
+        <translation>Open Tracing Picture</translation>
+    </message>
+    <message>
+        <source>画像ファイル (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff);;すべてのファイル (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>%1 は画像として読めません。</source>
+        <translation>%1 cannot be read as a picture.</translation>
+    </message>
+    <message>
+        <source>下絵の濃さ (%):</source>
+        <translation>Tracing picture density (%):</translation>
     </message>
 </context>
 <context>
@@ -633,6 +657,62 @@
     <message>
         <source>&#x3000;</source>
         <translation>Ready</translation>
+    </message>
+    <message>
+        <source>全体表示(&amp;F)	Ctrl+0</source>
+        <translation>&amp;Fit to Window	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>デザイン全体がウィンドウに収まるように表示する</source>
+        <translation>Show the whole design in the window</translation>
+    </message>
+    <message>
+        <source>拡大(&amp;L)	Ctrl++</source>
+        <translation>&amp;Larger	Ctrl++</translation>
+    </message>
+    <message>
+        <source>ポインタの下のセルを中心に拡大する (最大 48 ピクセル)</source>
+        <translation>Zoom in around the cell under the pointer (up to 48 pixels)</translation>
+    </message>
+    <message>
+        <source>縮小(&amp;M)	Ctrl+-</source>
+        <translation>S&amp;maller	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>ポインタの下のセルを中心に縮小する (最小 2 ピクセル)</source>
+        <translation>Zoom out around the cell under the pointer (down to 2 pixels)</translation>
+    </message>
+    <message>
+        <source>ボードの境界(&amp;B)</source>
+        <translation>&amp;Board Lines</translation>
+    </message>
+    <message>
+        <source>図案のペグボードの境界とボード名を重ねて表示する</source>
+        <translation>Show the pattern&apos;s pegboard edges and board names over the design</translation>
+    </message>
+    <message>
+        <source>下絵を開く(&amp;P)...</source>
+        <translation>O&amp;pen Tracing Picture...</translation>
+    </message>
+    <message>
+        <source>なぞるための画像をデザインに重ねて表示する</source>
+        <translation>Lay a picture over the design to trace it</translation>
+    </message>
+    <message>
+        <source>下絵の濃さ(&amp;D)...</source>
+        <translation>Tracing Picture &amp;Density...</translation>
+    </message>
+    <message>
+        <source>下絵の濃さを変える</source>
+        <translation>Change how strongly the tracing picture shows</translation>
+    </message>
+    <message>
+        <source>下絵の表示(&amp;U)</source>
+        <translation>Show Tracing Pict&amp;ure</translation>
+    </message>
+    <message>
+        <source>下絵を表示する/隠す</source>
+        <translation>Show or hide the tracing picture</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,17 @@
-// The view's window: the canvas, painting, scrolling, and following what the
+// The view's window: laying the board out, scrolling, and following what the
 // document says changed.
 #include "view/ZUVAView.h"
 
-#include <QPaintEvent>
-#include <QPainter>
+#include <QCursor>
 #include <QScrollBar>
+#include <cmath>
 
 #include "document/ZUVADocument.h"
-#include "render/ZUVAZeroedCanvas.h"
 
 namespace {
 
-// Beyond this many changed cells the rows around them are drawn again in one
-// pass, which writes pixels straight into the canvas, instead of cell by cell.
+// Beyond this many changed cells the rectangle around them is repainted
+// whole instead of cell by cell.
 constexpr std::size_t kCellByCellLimit = 64;
 
 }  // namespace
@@ -22,8 +21,8 @@ CZUVAView::CZUVAView(CZUVADocument *document, QWidget *parent)
       m_Printer(document->Data(), this)
 {
     setFrameShape(QFrame::NoFrame);
-    // Beyond the canvas the window shows the plain window background, which
-    // paintEvent fills itself: a repainted cell is one copy, nothing more.
+    // Beyond the board the window shows the plain window background, which
+    // paintEvent fills itself.
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -33,10 +32,12 @@ CZUVAView::CZUVAView(CZUVADocument *document, QWidget *parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     setAccessibleName(tr("デザイン"));
+    // Space held down drags the view with the left button.
+    setFocusPolicy(Qt::StrongFocus);
 
     connect(document, &CZUVADocument::CellsChanged, this, &CZUVAView::RedrawCells);
-    connect(document, &CZUVADocument::BoardReshaped, this, &CZUVAView::RebuildCanvas);
-    connect(document, &CZUVADocument::ZoomChanged, this, &CZUVAView::RebuildCanvas);
+    connect(document, &CZUVADocument::BoardReshaped, this, &CZUVAView::LayOutBoard);
+    connect(document, &CZUVADocument::ZoomChanged, this, &CZUVAView::LayOutBoard);
     connect(document, &CZUVADocument::DesignReplaced, this, &CZUVAView::DesignShown);
     // New colors: the palette window and the whole canvas are made again.
     connect(document, &CZUVADocument::PaletteChanged, this, &CZUVAView::DesignShown);
@@ -75,27 +76,47 @@ int CZUVAView::OpenDesignFile(const std::string &path)
     return m_pDocument->OpenDesignFile(path);
 }
 
-void CZUVAView::RebuildCanvas()
+void CZUVAView::LayOutBoard()
 {
     const CZUVAData &data = GetData();
-    // Exactly one canvas: the old one goes before the new one is made.
-    m_Canvas = QImage();
-    m_Renderer.SetCanvasSize(0, 0);
     const QSize size = CZUVADesignRenderer::CanvasSizeFor(data);
-    if (data.GetWidth() > 0 && data.GetHeight() > 0 && !size.isEmpty()) {
-        QImage canvas = ZUVANewZeroedCanvas(size.width(), size.height());
-        if (canvas.isNull()) {
-            emit CanvasUnavailable();
-        } else {
-            m_Canvas = std::move(canvas);
-            m_Renderer.SetCanvasSize(std::uint32_t(size.width()), std::uint32_t(size.height()));
-            QPainter painter(&m_Canvas);
-            m_Renderer.DrawDesign(painter);
-        }
-    }
+    const bool shown = data.GetWidth() > 0 && data.GetHeight() > 0 && !size.isEmpty();
+    m_Renderer.SetCanvasSize(shown ? std::uint32_t(size.width()) : 0, shown ? std::uint32_t(size.height()) : 0);
+    // A zoom keeps the board point under its anchor where it was.
+    const int pitch = data.GetCellPitch();
+    const QPoint scroll = ScrollOffset();
+    const bool keep = m_ZoomAnchor && m_nLaidOutPitch > 0 && pitch > 0 && pitch != m_nLaidOutPitch;
+    QPointF cell;
+    if (keep)
+        cell = QPointF(scroll + *m_ZoomAnchor) / double(m_nLaidOutPitch);
     UpdateScrollBars();
+    if (keep) {
+        const QPointF at = cell * pitch - QPointF(*m_ZoomAnchor);
+        horizontalScrollBar()->setValue(int(std::lround(at.x())));
+        verticalScrollBar()->setValue(int(std::lround(at.y())));
+    }
+    m_ZoomAnchor.reset();
+    m_nLaidOutPitch = pitch;
     viewport()->update();
+    TellPointerCell(viewport()->mapFromGlobal(QCursor::pos()), viewport()->underMouse());
+    emit ViewShown();
     emit CommandStatesChanged();
+}
+
+QImage CZUVAView::BoardPicture() const
+{
+    if (!HasCanvas())
+        return QImage();
+    QImage picture(int(m_Renderer.GetCanvasWidth()), int(m_Renderer.GetCanvasHeight()), QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    DrawBoardPart(picture, QPoint(0, 0), false);
+    return picture;
+}
+
+QPoint CZUVAView::ScrollOffset() const
+{
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
 QRect CZUVAView::CanvasRectOfCells(int left, int top, int right, int bottom) const
@@ -105,26 +126,14 @@ QRect CZUVAView::CanvasRectOfCells(int left, int top, int right, int bottom) con
 
 void CZUVAView::RedrawCells(const ZUVAChange &change)
 {
-    // Without a canvas the design still changes; there is only nothing to show.
+    // The window draws the cells from the design when it repaints them.
     if (!HasCanvas() || !change.HasCells())
         return;
-    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPoint scroll = ScrollOffset();
     if (change.cells.size() <= kCellByCellLimit) {
-        QPainter painter(&m_Canvas);
-        for (const ZUVACell &cell : change.cells) {
-            m_Renderer.DrawCell(painter, cell.x, cell.y, GetData().GetPin(cell.x, cell.y));
+        for (const ZUVACell &cell : change.cells)
             viewport()->update(m_Renderer.CellRect(cell.x, cell.y).translated(-scroll));
-        }
         return;
-    }
-    // The canvas rows of the changed cell rows, drawn again in place.
-    const int pitch = GetData().GetCellPitch();
-    const int top = std::max(0, change.top * pitch);
-    const int bottom = std::min(m_Canvas.height(), (change.bottom + 1) * pitch);
-    if (bottom > top) {
-        QImage rows(m_Canvas.scanLine(top), m_Canvas.width(), bottom - top, int(m_Canvas.bytesPerLine()),
-                    m_Canvas.format());
-        m_Renderer.DrawDesignRows(rows, top);
     }
     viewport()->update(CanvasRectOfCells(change.left, change.top, change.right, change.bottom).translated(-scroll));
 }
@@ -150,29 +159,9 @@ void CZUVAView::resizeEvent(QResizeEvent *event)
     UpdateScrollBars();
 }
 
-void CZUVAView::scrollContentsBy(int, int)
+void CZUVAView::scrollContentsBy(int dx, int dy)
 {
-    viewport()->update();
-}
-
-void CZUVAView::paintEvent(QPaintEvent *event)
-{
-    // Copy the part of the canvas that lies under the area to repaint; the
-    // rest of it is window background. A line or rectangle being dragged is
-    // shown on top, in the current color, without touching the canvas.
-    QPainter painter(viewport());
-    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QRect canvas = m_Canvas.isNull() ? QRect() : QRect(-scroll, m_Canvas.size());
-    const QRect target = event->rect() & canvas;
-    if (!target.isEmpty())
-        painter.drawImage(target.topLeft(), m_Canvas, target.translated(scroll));
-    const QRegion outside = QRegion(event->rect()) - QRegion(canvas);
-    for (const QRect &rect : outside)
-        painter.fillRect(rect, viewport()->palette().window());
-    if (!m_Preview.empty() && HasCanvas()) {
-        painter.translate(-scroll);
-        painter.setClipRect(event->rect().translated(scroll));
-        for (const ZUVACellChange &cell : m_Preview)
-            m_Renderer.DrawCell(painter, cell.x, cell.y, cell.index);
-    }
+    // What stays in the window moves; only the uncovered strips are drawn.
+    viewport()->scroll(dx, dy);
+    TellPointerCell(viewport()->mapFromGlobal(QCursor::pos()), viewport()->underMouse());
 }

@@ -1,14 +1,16 @@
 #pragma once
-// CZUVAView: the window in which the design is shown, scrolled and edited
-// with the mouse and the drawing tools. It shows the document's design by
-// copying the visible part of an off-screen canvas that always holds the
-// picture of the whole design, and repaints exactly what the document says
-// changed.
+// CZUVAView: the window in which the design is shown, scrolled, zoomed and
+// edited with the mouse and the drawing tools. It draws only what the window
+// exposes, straight from the design (the board, then a picture to trace and
+// the pegboards' edges over it), so its memory and the cost of a zoom or a
+// scroll follow the window, not the design; it repaints exactly what the
+// document says changed.
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "design/ZUVAData.h"
@@ -27,7 +29,10 @@ public:
     CZUVADocument &GetDocument() const { return *m_pDocument; }
     CZUVAData &GetData();
     const CZUVAData &GetData() const;
-    const QImage &GetCanvas() const { return m_Canvas; }
+    // The whole board as the window shows it at the current pin size, drawn
+    // afresh, without a shape being dragged: a null image when there is
+    // nothing to show.
+    QImage BoardPicture() const;
     const CZUVADesignRenderer &GetRenderer() const { return m_Renderer; }
     CZUVADesignPrinter &Printer() { return m_Printer; }
 
@@ -49,7 +54,33 @@ public:
     // Whether a command's check mark is set (the drawing tools).
     bool IsCommandChecked(int id) const;
 
-    void RebuildCanvas();
+    // Lays the board out anew for the design's size and zoom and shows it.
+    void LayOutBoard();
+
+    // The pin size in the window: any of 2 to 48, keeping the cell under
+    // anchor (a point of the window) where it is.
+    void ZoomTo(int pinSize, const QPoint &anchor);
+    // One step of the window's zoom around the cell under the pointer, or
+    // the window's centre when the pointer is elsewhere.
+    void ZoomStep(int direction);
+    // The largest pin size at which the whole design fits the window.
+    void ZoomToFit();
+
+    // The pegboards whose edges and labels the board lines show.
+    void SetPegboard(int columns, int rows, bool mirror);
+    bool BoardLinesShown() const { return m_bBoardLines; }
+    // The label of the board holding cell (x, y) while the board lines are
+    // shown; empty otherwise.
+    QString BoardLabelAt(int x, int y) const;
+
+    // A picture laid over the board, stretched to the design's extent, at
+    // opacity percent; a null picture for none.
+    void SetTracing(const QImage &picture);
+    const QImage &GetTracing() const { return m_Tracing; }
+    void SetTracingOpacity(int percent);
+    int GetTracingOpacity() const { return m_nTracingOpacity; }
+    void SetTracingShown(bool shown);
+    bool IsTracingShown() const { return m_bTracingShown; }
 
     // Client point to cell column and row (either pointer may be null).
     void PointToCell(const QPoint &point, int *x, int *y) const;
@@ -73,10 +104,13 @@ public:
 signals:
     // Something that the enabled state of a command follows may have changed.
     void CommandStatesChanged();
-    // The canvas failed to be made, so the design cannot be shown.
-    void CanvasUnavailable();
     // The mouse moved onto another cell of the board.
     void CellHovered(int x, int y);
+    // The cell under the pointer, counted from 0; -1, -1 when the pointer is
+    // off the board. Also after a zoom or a scroll moved the board under it.
+    void PointerCellChanged(int x, int y);
+    // The pin size in the window changed, or the board lines came or went.
+    void ViewShown();
     // Show the design anew: the palette window, then the canvas.
     void DesignShown();
     // Replace a color: the frame asks which with the palette's swatches.
@@ -89,6 +123,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void OnViewZoomIn();
@@ -108,11 +146,46 @@ private:
     void UpdateScrollBars();
     bool HasCanvas() const { return m_Renderer.GetCanvasWidth() != 0 && m_Renderer.GetCanvasHeight() != 0; }
     QRect CanvasRectOfCells(int left, int top, int right, int bottom) const;
+    QPoint ScrollOffset() const;
+    // The window's part of the board, drawn into part, whose top-left
+    // corner is origin on the board: cells, the tracing, the board lines,
+    // and a shape being dragged (ZUVAViewPaint.cpp).
+    void DrawBoardPart(QImage &part, const QPoint &origin, bool withPreview = true) const;
+    // An image of size over the window's drawing memory, made as large as
+    // the window when it is smaller.
+    QImage DrawingArea(const QSize &size);
+    // The point of the window that zoom keys keep in place.
+    QPoint ZoomAnchor() const;
+    // Tells PointerCellChanged when the cell under the pointer is another.
+    void TellPointerCell(const QPoint &point, bool onViewport);
+    void ToggleBoardLines();
+    bool StartPan(const QPoint &globalPoint);
 
     CZUVADocument *m_pDocument;  // not owned
     CZUVADesignRenderer m_Renderer;
     CZUVADesignPrinter m_Printer;
-    QImage m_Canvas;
+    // The drawing memory of the window's exposed parts, one window large.
+    QImage m_DrawingArea;
+    // The cell pitch the board was last laid out at, and the window point
+    // the next zoom keeps in place (none: the scroll bars keep their values).
+    int m_nLaidOutPitch = 0;
+    std::optional<QPoint> m_ZoomAnchor;
+    // Dragging the view: middle button, or Space with the left button.
+    bool m_bPanning = false;
+    bool m_bSpaceHeld = false;
+    QPoint m_PanLast;
+    int m_nWheelAngle = 0;  // Ctrl+wheel turns not yet a zoom step
+    int m_nPointerCellX = -1;
+    int m_nPointerCellY = -1;
+    // The board lines.
+    bool m_bBoardLines = false;
+    int m_nBoardColumns = 29;
+    int m_nBoardRows = 29;
+    bool m_bBoardMirror = false;
+    // The picture to trace.
+    QImage m_Tracing;
+    int m_nTracingOpacity = 40;
+    bool m_bTracingShown = true;
     int m_bPainting = 0;
     bool m_bFirstInitialUpdate = true;
     // The last board cell the mouse moved into; nothing resets it.

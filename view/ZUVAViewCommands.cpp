@@ -45,6 +45,11 @@ bool CZUVAView::HandlesCommand(int id) const
     case ID_FILE_PRINT_DIRECT:
     case ID_TOOL_MIRROR_H:
     case ID_TOOL_MIRROR_V:
+    case ID_VIEW_FIT:
+    case ID_VIEW_ZOOM_STEP_IN:
+    case ID_VIEW_ZOOM_STEP_OUT:
+    case ID_VIEW_BOARD_LINES:
+    case ID_VIEW_TRACING_SHOW:
         return true;
     default:
         return FindTool(id) != nullptr;
@@ -62,6 +67,12 @@ bool CZUVAView::IsCommandEnabled(int id) const
         return GetData().CanZoomIn() != 0;
     case ID_VIEW_ZOOMOUT:
         return GetData().CanZoomOut() != 0;
+    case ID_VIEW_ZOOM_STEP_IN:
+        return GetData().GetPinSize() < CZUVAData::kMaxViewPinSize;
+    case ID_VIEW_ZOOM_STEP_OUT:
+        return GetData().GetPinSize() > CZUVAData::kMinViewPinSize;
+    case ID_VIEW_TRACING_SHOW:
+        return !m_Tracing.isNull();
     default:
         return true;
     }
@@ -69,6 +80,10 @@ bool CZUVAView::IsCommandEnabled(int id) const
 
 bool CZUVAView::IsCommandChecked(int id) const
 {
+    if (id == ID_VIEW_BOARD_LINES)
+        return m_bBoardLines;
+    if (id == ID_VIEW_TRACING_SHOW)
+        return m_bTracingShown && !m_Tracing.isNull();
     const ToolCommand *tool = FindTool(id);
     return tool != nullptr && tool->tool == m_Tool;
 }
@@ -120,6 +135,19 @@ void CZUVAView::OnCommand(int id)
     case ID_TOOL_MIRROR_H:
     case ID_TOOL_MIRROR_V:
         m_pDocument->ApplyEdit(ZUVAMirror(GetData(), id == ID_TOOL_MIRROR_H));
+        break;
+    case ID_VIEW_FIT:
+        ZoomToFit();
+        break;
+    case ID_VIEW_ZOOM_STEP_IN:
+    case ID_VIEW_ZOOM_STEP_OUT:
+        ZoomStep(id == ID_VIEW_ZOOM_STEP_IN ? 1 : -1);
+        break;
+    case ID_VIEW_BOARD_LINES:
+        ToggleBoardLines();
+        break;
+    case ID_VIEW_TRACING_SHOW:
+        SetTracingShown(!m_bTracingShown);
         break;
     default:
         break;

@@ -136,6 +136,14 @@ void CZUVAView::OnRButtonDown(const QPoint &point)
 // is released, so a drag that leaves the window still reaches the view.
 void CZUVAView::mousePressEvent(QMouseEvent *event)
 {
+    // The middle button, or the left one with Space held, drags the view.
+    if (!m_bPanning && (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && m_bSpaceHeld))) {
+        StartPan(event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
+    if (m_bPanning)
+        return;
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(event->position().toPoint());
     else if (event->button() == Qt::RightButton)
@@ -145,12 +153,31 @@ void CZUVAView::mousePressEvent(QMouseEvent *event)
 
 void CZUVAView::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_bPanning) {
+        const QPoint global = event->globalPosition().toPoint();
+        const QPoint delta = global - m_PanLast;
+        m_PanLast = global;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
+        return;
+    }
+    TellPointerCell(event->position().toPoint(), true);
     OnMouseMove(event->position().toPoint());
     QAbstractScrollArea::mouseMoveEvent(event);
 }
 
 void CZUVAView::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (m_bPanning) {
+        if (event->buttons() & (Qt::MiddleButton | Qt::LeftButton))
+            return;
+        m_bPanning = false;
+        if (m_bSpaceHeld)
+            viewport()->setCursor(Qt::OpenHandCursor);
+        else
+            viewport()->unsetCursor();
+        return;
+    }
     if (event->button() == Qt::LeftButton)
         OnLButtonUp();
     QAbstractScrollArea::mouseReleaseEvent(event);

@@ -16,7 +16,7 @@ namespace {
 
 QRgb CanvasPixelOfCell(const EditorFixture &f, int x, int y)
 {
-    return f.view->GetCanvas().pixel(f.CellPoint(x, y));
+    return f.view->BoardPicture().pixel(f.CellPoint(x, y));
 }
 
 QRgb ColorOf(const EditorFixture &f, std::uint8_t index)
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(f.Data().GetPinSize(), 10);
         QCOMPARE(f.Title(), QStringLiteral("ヌラモ - (no title)"));
         // The canvas is the whole design: W*s - g by H*s - g.
-        QCOMPARE(f.view->GetCanvas().size(), QSize(20 * 11 - 1, 24 * 11 - 1));
+        QCOMPARE(f.view->BoardPicture().size(), QSize(20 * 11 - 1, 24 * 11 - 1));
         QCOMPARE(f.frame->frameGeometry(), QRect(240, 120, 260, 320));
         const QRect palette = f.frame->GetPaletteWindow()->frameGeometry();
         QVERIFY(f.frame->GetPaletteWindow()->isVisible());
@@ -209,25 +209,33 @@ private slots:
         QCOMPARE(f.Data().GetPinCount(1), 0);
     }
 
-    void rebuiltCanvasKeepsNothingOfTheLastOne()
+    // The window shows, wherever it is scrolled, the pixels of the whole
+    // board drawn on a new canvas: also where wide grid lines leave pixels
+    // the design does not draw.
+    void windowShowsTheWholeBoardDrawing_data()
     {
-        // A thin pin with wide grid lines leaves pixels the design does not draw.
-        EditorFixture f("[ZUVA]\nPINWIDTH=1\nGRIDWIDTH=2\n");
-        constexpr QRgb kStale = 0xFFFF00FFu;
-        const_cast<QImage &>(f.view->GetCanvas()).fill(kStale);  // what the last canvas left in the memory
-        f.view->RebuildCanvas();
-        const QImage &canvas = f.view->GetCanvas();
-        QCOMPARE(canvas.size(), QSize(16 * 3 - 2, 16 * 3 - 2));
-        for (int y = 0; y < canvas.height(); ++y)
-            for (int x = 0; x < canvas.width(); ++x)
-                QVERIFY2(canvas.pixel(x, y) != kStale, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-        // Zooming in and out again reuses the memory of a larger canvas.
-        f.Data().SetViewSizes(12, 1);
-        f.view->RebuildCanvas();
-        f.Data().SetViewSizes(8, 1);
-        f.view->RebuildCanvas();
-        QCOMPARE(f.view->GetCanvas().size(), QSize(16 * 9 - 1, 16 * 9 - 1));
-        QCOMPARE(f.view->GetCanvas(), viewCanvasFreshlyDrawn(f.Data()));
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QPoint>("scroll");
+        QTest::newRow("wide lines") << "[ZUVA]\nPINWIDTH=8\nGRIDWIDTH=3\n" << QPoint(0, 0);
+        QTest::newRow("scrolled") << "[ZUVA]\nPINX=64\nPINY=40\nPINWIDTH=12\n" << QPoint(137, 61);
+        QTest::newRow("at the far end") << "[ZUVA]\nPINX=64\nPINY=40\nPINWIDTH=20\n" << QPoint(99999, 99999);
+    }
+    void windowShowsTheWholeBoardDrawing()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QPoint, scroll);
+        EditorFixture f(settings.toUtf8());
+        for (int i = 0; i < f.Data().GetWidth() * f.Data().GetHeight(); i += 5)
+            f.Data().SetPin(i % f.Data().GetWidth(), i / f.Data().GetWidth(), std::uint8_t(1 + i % 16), 0);
+        f.view->horizontalScrollBar()->setValue(scroll.x());
+        f.view->verticalScrollBar()->setValue(scroll.y());
+        const QPoint at(f.view->horizontalScrollBar()->value(), f.view->verticalScrollBar()->value());
+        const QImage shown = f.Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = viewCanvasFreshlyDrawn(f.Data());
+        const QRect board = QRect(-at, whole.size()) & shown.rect();
+        QVERIFY(!board.isEmpty());
+        QCOMPARE(shown.copy(board), whole.copy(board.translated(at)));
+        QCOMPARE(f.view->BoardPicture(), whole);
     }
 
     void zoomStopsAtItsLimits()
@@ -236,7 +244,7 @@ private slots:
         QVERIFY(f.Enabled(ID_VIEW_ZOOMIN));
         f.Run(ID_VIEW_ZOOMIN);
         QCOMPARE(f.Data().GetPinSize(), 20);
-        QCOMPARE(f.view->GetCanvas().width(), 16 * 21 - 1);
+        QCOMPARE(f.view->BoardPicture().width(), 16 * 21 - 1);
         QVERIFY(!f.Enabled(ID_VIEW_ZOOMIN));
         // Disabled means the toolbar button too, and the command does nothing.
         QCOMPARE(f.frame->GetToolBar()->widgetForAction(f.frame->GetAction(ID_VIEW_ZOOMIN))->isEnabled(), false);
@@ -246,7 +254,7 @@ private slots:
             f.Run(ID_VIEW_ZOOMOUT);
         QCOMPARE(f.Data().GetPinSize(), 8);
         QVERIFY(!f.Enabled(ID_VIEW_ZOOMOUT));
-        QCOMPARE(f.view->GetCanvas().width(), 16 * 9 - 1);
+        QCOMPARE(f.view->BoardPicture().width(), 16 * 9 - 1);
     }
 
     void changeEditSizeRebuildsAndRecounts()
@@ -260,7 +268,7 @@ private slots:
         f.Run(ID_EDIT_RESIZE);
         QCOMPARE(f.Data().GetWidth(), 8);
         QCOMPARE(f.Data().GetHeight(), 32);
-        QCOMPARE(f.view->GetCanvas().size(), QSize(8 * 13 - 1, 32 * 13 - 1));
+        QCOMPARE(f.view->BoardPicture().size(), QSize(8 * 13 - 1, 32 * 13 - 1));
         QCOMPARE(CountText(f, 3), QStringLiteral("   1"));
         // Cancelled: nothing changes.
         f.person.sizes = {{false, 0, 0}};

@@ -31,7 +31,7 @@ QString Grid(const CZUVAData &d)
 QRgb CanvasPixelOfCell(const EditorFixture &f, int x, int y)
 {
     const int p = f.Data().GetPinSize(), s = f.Data().GetCellPitch();
-    return f.view->GetCanvas().pixel(x * s + p / 2, y * s + p / 2);
+    return f.view->BoardPicture().pixel(x * s + p / 2, y * s + p / 2);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(shown.pixel(f.CellPoint(6, 3)) != CanvasPixelOfCell(f, 6, 3));
         // The right button under a shape tool picks, and the preview follows the new color.
         f.Data().SetPin(0, 0, 5, 0);
-        f.view->RebuildCanvas();
+        f.view->LayOutBoard();
         QTest::mousePress(vp, Qt::RightButton, {}, f.CellPoint(0, 0));
         QTest::mouseRelease(vp, Qt::RightButton, {}, f.CellPoint(0, 0));
         QCOMPARE(int(f.Data().GetCurrentColor()), 5);
@@ -180,8 +180,8 @@ private slots:
         f.Run(ID_TOOL_FILL);
         f.Click(Qt::LeftButton, 3, 3);
         f.Data().SetViewSizes(0, 0);  // no pitch: no canvas can be made
-        f.view->RebuildCanvas();
-        QVERIFY(f.view->GetCanvas().isNull());
+        f.view->LayOutBoard();
+        QVERIFY(f.view->BoardPicture().isNull());
         f.Run(ID_EDIT_UNDO);
         QCOMPARE(f.Data().GetPinCount(6), 0);
         f.Run(ID_EDIT_REDO);

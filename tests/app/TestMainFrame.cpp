@@ -47,6 +47,9 @@ private slots:
             "  名前を付けて保存(&A)...", "  画像ファイル出力(&I)...\tCtrl+I", "  -", "  アプリケーションの終了(&X)",
             "編集(&E)", "  アンドゥ(&U)\tCtrl+Z", "  リドゥ(&R)\tCtrl+Y", "  -", "  編集サイズの変更(&S)...",
             "表示(&V)", "  ズームイン(&I)", "  ズームアウト(&O)", "  -", "  ツール バー(&T)", "  ステータス バー(&S)",
+            // The window's zoom, the board lines and the tracing picture come after, behind separators.
+            "  -", "  全体表示(&F)\tCtrl+0", "  拡大(&L)\tCtrl++", "  縮小(&M)\tCtrl+-", "  -", "  ボードの境界(&B)", "  -",
+            "  下絵を開く(&P)...", "  下絵の濃さ(&D)...", "  下絵の表示(&U)",
             // The Tools menu stands between the documented View and Help menus.
             "ツール(&T)", "  ペン(&P)\tP", "  塗りつぶし(&F)\tF", "  直線(&L)\tL", "  四角形(&R)\tR", "  -",
             "  色の置き換え(&C)...", "  左右反転(&H)", "  上下反転(&V)",
@@ -152,7 +155,7 @@ private slots:
         QCOMPARE(f.Title(), QStringLiteral("ヌラモ - (no title)"));
         QVERIFY(oldPalette.isNull());
         QVERIFY(f.frame->GetPaletteWindow()->isVisible());
-        QCOMPARE(f.view->GetCanvas().height(), 48 * 13 - 1);
+        QCOMPARE(f.view->BoardPicture().height(), 48 * 13 - 1);
 
         // Open after an edit: the save question (No), then the file; no " *".
         f.Click(Qt::LeftButton, 1, 1);

@@ -143,7 +143,7 @@ private slots:
             QCOMPARE(f.Data().IsModified(), 1);
             QCOMPARE(f.Title(), CZUVADocument::TitleFor(original.toStdString(), 1));
             // The palette window and the canvas follow the design taken back.
-            QCOMPARE(f.view->GetCanvas().width(), 24 * 13 - 1);
+            QCOMPARE(f.view->BoardPicture().width(), 24 * 13 - 1);
             // The copy is this editor's own now, and the next start will not offer it
             // while this one runs.
             QVERIFY(recovery.File().HasCopy());

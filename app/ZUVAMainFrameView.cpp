@@ -1,0 +1,141 @@
+// What the main window adds to the view: where the pointer is and the zoom
+// on the status bar's right, the pegboards the board lines show, and the
+// picture to trace.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
+
+#include "app/ZUVAMainFrame.h"
+#include "app/ZUVATracingMemory.h"
+#include "design/ZUVAPegboard.h"
+#include "document/ZUVADocument.h"
+#include "language/ZUVAAppTitleText.h"
+#include "view/ZUVAView.h"
+
+namespace {
+
+// The board a brand's beads are usually laid on; the pattern's own default
+// otherwise.
+const char *DefaultBoardOf(const std::string &brand)
+{
+    if (brand == "perler")
+        return "perler";
+    if (brand == "artkal-s")
+        return "artkal-midi";
+    return "hama-midi";
+}
+
+}  // namespace
+
+void CMainFrame::CreatePlaceLabel()
+{
+    m_pPlaceLabel = new QLabel(this);
+    m_pPlaceLabel->setObjectName(QStringLiteral("PlaceLabel"));
+    m_pPlaceLabel->setContentsMargins(6, 0, 6, 0);
+    statusBar()->addPermanentWidget(m_pPlaceLabel);
+    connect(m_pView, &CZUVAView::PointerCellChanged, this, [this](int x, int y) {
+        m_nPlaceX = x;
+        m_nPlaceY = y;
+        ShowPlace();
+    });
+    connect(m_pView, &CZUVAView::ViewShown, this, &CMainFrame::ShowPlace);
+}
+
+void CMainFrame::ShowPlace()
+{
+    // Counted from 1, as the printed pattern counts.
+    QStringList parts;
+    if (m_nPlaceX >= 0 && m_nPlaceY >= 0) {
+        parts << tr("列 %1, 行 %2").arg(m_nPlaceX + 1).arg(m_nPlaceY + 1);
+        const QString board = m_pView->BoardLabelAt(m_nPlaceX, m_nPlaceY);
+        if (!board.isEmpty())
+            parts << tr("ボード %1").arg(board);
+    }
+    parts << tr("%1 px").arg(m_pDocument->Data().GetPinSize());
+    m_pPlaceLabel->setText(parts.join(QStringLiteral("   ")));
+}
+
+void CMainFrame::ShowPegboard()
+{
+    ZUVAPegboard board;
+    bool mirror = false;
+    if (m_PatternBoard) {
+        board = *m_PatternBoard;
+        mirror = m_bPatternMirror;
+    } else {
+        ZUVACheckPegboard(DefaultBoardOf(m_strDesignBrand), board);
+    }
+    m_pView->SetPegboard(board.columns, board.rows, mirror);
+    ShowPlace();
+}
+
+void CMainFrame::RememberPatternBoard(const ZUVAPegboard &board, bool mirror)
+{
+    m_PatternBoard = board;
+    m_bPatternMirror = mirror;
+    ShowPegboard();
+}
+
+void CMainFrame::RecallTracing()
+{
+    // A design from a file gets the picture last laid over it; any other none.
+    const QString design = QString::fromStdString(m_pDocument->Data().GetPath());
+    const ZUVATracingChoice choice = ZUVARecallTracing(design);
+    QImage picture;
+    if (!choice.picture.isEmpty()) {
+        QImageReader reader(choice.picture);
+        reader.setAutoTransform(true);
+        picture = reader.read();
+    }
+    m_pView->SetTracingOpacity(choice.opacity);
+    m_pView->SetTracing(picture);
+    m_pView->SetTracingShown(true);
+}
+
+void CMainFrame::OnTracingOpen()
+{
+    QFileDialog dialog(this, tr("下絵を開く"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(tr("画像ファイル (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff);;すべてのファイル (*)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().first();
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    // A picture larger than any screen shows no more as a tracing and would only cost memory.
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > 4096 || size.height() > 4096))
+        reader.setScaledSize(size.scaled(4096, 4096, Qt::KeepAspectRatio));
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        QMessageBox::warning(this, ZUVAAppTitleText(),
+                             tr("%1 は画像として読めません。").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    m_pView->SetTracing(picture);
+    m_pView->SetTracingShown(true);
+    const QString design = QString::fromStdString(m_pDocument->Data().GetPath());
+    ZUVARememberTracing(design, {QFileInfo(path).absoluteFilePath(), m_pView->GetTracingOpacity()});
+}
+
+void CMainFrame::OnTracingOpacity()
+{
+    bool ok = false;
+    const int percent = QInputDialog::getInt(this, ZUVAAppTitleText(), tr("下絵の濃さ (%):"),
+                                             m_pView->GetTracingOpacity(), 10, 90, 10, &ok);
+    if (!ok)
+        return;
+    m_pView->SetTracingOpacity(percent);
+    const QString design = QString::fromStdString(m_pDocument->Data().GetPath());
+    ZUVATracingChoice choice = ZUVARecallTracing(design);
+    if (!choice.picture.isEmpty()) {
+        choice.opacity = percent;
+        ZUVARememberTracing(design, choice);
+    }
+}

@@ -1,0 +1,82 @@
+// The view's painting: each exposed part of the window is drawn from the
+// design into the window's drawing memory, with what lies over the board,
+// and copied to the screen. Nothing the size of the design is ever kept.
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "design/ZUVABoardPlan.h"
+#include "render/ZUVABoardLines.h"
+#include "view/ZUVAView.h"
+
+QImage CZUVAView::DrawingArea(const QSize &size)
+{
+    const QSize needed = size.expandedTo(viewport()->size());
+    if (m_DrawingArea.width() < needed.width() || m_DrawingArea.height() < needed.height())
+        m_DrawingArea = QImage(needed.expandedTo(m_DrawingArea.size()), QImage::Format_RGB32);
+    if (m_DrawingArea.isNull())
+        return QImage();
+    // The part shares the memory; it is never copied, so it stays one image.
+    return QImage(m_DrawingArea.bits(), size.width(), size.height(), m_DrawingArea.bytesPerLine(),
+                  QImage::Format_RGB32);
+}
+
+void CZUVAView::DrawBoardPart(QImage &part, const QPoint &origin, bool withPreview) const
+{
+    m_Renderer.DrawDesignArea(part, origin);
+    const bool tracing = m_bTracingShown && !m_Tracing.isNull();
+    const bool preview = withPreview && !m_Preview.empty();
+    if (!tracing && !m_bBoardLines && !preview)
+        return;
+    const QRect area(origin, part.size());
+    const QSize canvas(int(m_Renderer.GetCanvasWidth()), int(m_Renderer.GetCanvasHeight()));
+    QPainter painter(&part);
+    painter.translate(-origin);
+    painter.setClipRect(area);
+    // A line or rectangle being dragged, in the current color, under the tracing.
+    if (preview)
+        for (const ZUVACellChange &cell : m_Preview)
+            if (m_Renderer.CellRect(cell.x, cell.y).intersects(area))
+                m_Renderer.DrawCell(painter, cell.x, cell.y, cell.index);
+    if (tracing) {
+        // Only the picture's part under the area is scaled.
+        const QRectF board(QPointF(0, 0), QSizeF(canvas));
+        const QRectF target = QRectF(area) & board;
+        const double sx = m_Tracing.width() / board.width(), sy = m_Tracing.height() / board.height();
+        const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
+        painter.setOpacity(m_nTracingOpacity / 100.0);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(target, m_Tracing, source);
+        painter.setOpacity(1.0);
+    }
+    if (m_bBoardLines && m_nBoardColumns > 0 && m_nBoardRows > 0) {
+        const CZUVAData &data = GetData();
+        const ZUVABoardPlan plan =
+            ZUVAPlanBoards(data.GetWidth(), data.GetHeight(), m_nBoardColumns, m_nBoardRows, m_bBoardMirror);
+        ZUVADrawBoardLines(painter, plan, data.GetCellPitch(), data.GetGridWidth(), area);
+    }
+}
+
+void CZUVAView::paintEvent(QPaintEvent *event)
+{
+    // The board's part of each exposed rectangle is drawn afresh; the rest
+    // of it is window background.
+    QPainter painter(viewport());
+    const QPoint scroll = ScrollOffset();
+    const QRect canvas = HasCanvas() ? QRect(-scroll, QSize(int(m_Renderer.GetCanvasWidth()),
+                                                            int(m_Renderer.GetCanvasHeight())))
+                                     : QRect();
+    for (const QRect &exposed : event->region()) {
+        const QRect board = exposed & canvas;
+        if (!board.isEmpty()) {
+            QImage part = DrawingArea(board.size());
+            if (part.isNull()) {
+                painter.fillRect(board, Qt::black);
+            } else {
+                DrawBoardPart(part, board.topLeft() + scroll);
+                painter.drawImage(board.topLeft(), part);
+            }
+        }
+        for (const QRect &rect : QRegion(exposed) - QRegion(board))
+            painter.fillRect(rect, viewport()->palette().window());
+    }
+}
