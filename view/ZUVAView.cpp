@@ -89,12 +89,15 @@ void CZUVAView::LayOutBoard()
     QPointF cell;
     if (keep)
         cell = QPointF(scroll + *m_ZoomAnchor) / double(m_nLaidOutPitch);
+    // The whole window is drawn anew: the scroll bars need not move its pixels first.
+    m_bLayingOut = true;
     UpdateScrollBars();
     if (keep) {
         const QPointF at = cell * pitch - QPointF(*m_ZoomAnchor);
         horizontalScrollBar()->setValue(int(std::lround(at.x())));
         verticalScrollBar()->setValue(int(std::lround(at.y())));
     }
+    m_bLayingOut = false;
     m_ZoomAnchor.reset();
     m_nLaidOutPitch = pitch;
     viewport()->update();
@@ -162,6 +165,9 @@ void CZUVAView::resizeEvent(QResizeEvent *event)
 void CZUVAView::scrollContentsBy(int dx, int dy)
 {
     // What stays in the window moves; only the uncovered strips are drawn.
-    viewport()->scroll(dx, dy);
+    if (m_bLayingOut)
+        viewport()->update();
+    else
+        viewport()->scroll(dx, dy);
     TellPointerCell(viewport()->mapFromGlobal(QCursor::pos()), viewport()->underMouse());
 }

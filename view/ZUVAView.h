@@ -170,6 +170,7 @@ private:
     // the next zoom keeps in place (none: the scroll bars keep their values).
     int m_nLaidOutPitch = 0;
     std::optional<QPoint> m_ZoomAnchor;
+    bool m_bLayingOut = false;
     // Dragging the view: middle button, or Space with the left button.
     bool m_bPanning = false;
     bool m_bSpaceHeld = false;

@@ -2,6 +2,7 @@
 // design into the window's drawing memory, with what lies over the board,
 // and copied to the screen. Nothing the size of the design is ever kept.
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "design/ZUVABoardPlan.h"
@@ -56,18 +57,49 @@ void CZUVAView::DrawBoardPart(QImage &part, const QPoint &origin, bool withPrevi
     }
 }
 
+namespace {
+
+// The window's own pixels behind painter when they can be written straight:
+// the raster backing store, a 32-bit image at one pixel per pixel, which the
+// painter reaches by a plain offset. Drawing there saves a copy of the whole
+// exposed area. Null otherwise.
+QImage *BackingStoreOf(QPainter &painter, QPoint *offset)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(engine->paintDevice());
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || image->devicePixelRatio() != 1.0 ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
+        return nullptr;
+    *offset = QPoint(int(transform.dx()), int(transform.dy()));
+    return image;
+}
+
+}  // namespace
+
 void CZUVAView::paintEvent(QPaintEvent *event)
 {
     // The board's part of each exposed rectangle is drawn afresh; the rest
     // of it is window background.
     QPainter painter(viewport());
     const QPoint scroll = ScrollOffset();
+    QPoint offset;
+    QImage *store = BackingStoreOf(painter, &offset);
     const QRect canvas = HasCanvas() ? QRect(-scroll, QSize(int(m_Renderer.GetCanvasWidth()),
                                                             int(m_Renderer.GetCanvasHeight())))
                                      : QRect();
     for (const QRect &exposed : event->region()) {
         const QRect board = exposed & canvas;
-        if (!board.isEmpty()) {
+        const QRect stored = board.translated(offset);
+        if (!board.isEmpty() && store != nullptr && store->rect().contains(stored)) {
+            // Opaque pixels are the same in either 32-bit format.
+            QImage part(store->bits() + std::ptrdiff_t(stored.y()) * store->bytesPerLine() + stored.x() * 4,
+                        stored.width(), stored.height(), store->bytesPerLine(), QImage::Format_RGB32);
+            DrawBoardPart(part, board.topLeft() + scroll);
+        } else if (!board.isEmpty()) {
             QImage part = DrawingArea(board.size());
             if (part.isNull()) {
                 painter.fillRect(board, Qt::black);

@@ -3,10 +3,9 @@
 //   loop's turn that repaints, against the same events sent the same way to
 //   a bare widget of the view's size that ignores them (and, for scale, to a
 //   widget that repaints the cell under the mouse and nothing else);
-// - zooming the 256 x 256 design in from 19 to 20 (the whole canvas drawn
-//   anew) and the paint that follows, against one QImage::fill of a canvas
-//   that size (and, for scale, a new QImage of that size filled once: the
-//   cost of fresh memory).
+// - zooming a 256 x 256 (and a 16 x 16) design from one pin size to
+//   another and the paint that follows, and a scroll by one screen at pin
+//   size 48, against one QImage::fill of a canvas the window's size.
 // - a fill of the whole empty 256 x 256 board at pin size 20 and the paint
 //   after it, and its undo with its paint, each against a plain
 //   breadth-first walk over a grid of that size plus one QImage::fill of a
@@ -21,6 +20,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -34,6 +34,7 @@
 #include "commands/ZUVACommandIds.h"
 #include "design/ZUVADrawing.h"
 #include "document/ZUVADocument.h"
+#include "render/ZUVADesignRenderer.h"
 #include "view/ZUVAView.h"
 
 namespace {
@@ -171,22 +172,23 @@ void BM_Drag(benchmark::State &state)
                    std::to_string(editor.Viewport()->height()));
 }
 
-// Zoom in from 19 to 20 on the 256 x 256 design and the paint after it,
-// against filling a canvas of the size the zoom makes; the zoom back out
-// between iterations is not timed.
-void BM_ZoomIn256(benchmark::State &state)
+// A zoom from one pin size to another and the paint after it, against one
+// QImage::fill of a canvas the window's size; the zoom back between
+// iterations is not timed. The window draws only what it shows, so the
+// figure follows the window, whatever the design's size and the pin size.
+void BM_Zoom(benchmark::State &state)
 {
-    const int width = int(state.range(0)), height = int(state.range(1));
-    AppBenchEditor editor(256, kPinSize - 1, width, height);
+    const int pins = int(state.range(0)), from = int(state.range(1)), to = int(state.range(2));
+    AppBenchEditor editor(pins, from, 1920, 1080);
     CZUVAView &view = editor.View();
     PaintCounter viewPaints(editor.Viewport());
-    const QSize target(256 * (kPinSize + 1) - 1, 256 * (kPinSize + 1) - 1);
-    QImage canvas(target, QImage::Format_RGB32);
+    QImage canvas(editor.Viewport()->size(), QImage::Format_RGB32);
     canvas.fill(0xFF000000u);
-    const std::string name = "zoom_" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string name = "zoom_" + std::to_string(pins) + "_" + std::to_string(from) + "_" + std::to_string(to);
+    const QPoint centre = editor.Viewport()->rect().center();
     int iteration = 0;
     for (auto _ : state) {
-        double fillCpu = 0, fillWall = 0, zoomCpu = 0, zoomWall = 0, freshCpu = 0;
+        double fillCpu = 0, fillWall = 0, zoomCpu = 0, zoomWall = 0;
         auto fill = [&] {
             const double cpu = ProcessCpuSeconds(), wall = WallSeconds();
             canvas.fill(0xFF000000u);
@@ -194,26 +196,17 @@ void BM_ZoomIn256(benchmark::State &state)
             fillCpu = ProcessCpuSeconds() - cpu;
             fillWall = WallSeconds() - wall;
         };
-        // A canvas made anew and filled: what the memory of a new canvas costs
-        // before anything is drawn on it.
-        auto fresh = [&] {
-            const double cpu = ProcessCpuSeconds();
-            QImage image(target, QImage::Format_RGB32);
-            image.fill(0xFF000000u);
-            benchmark::DoNotOptimize(image.constBits());
-            freshCpu = ProcessCpuSeconds() - cpu;
-        };
         const long paints = viewPaints.count;
         auto zoom = [&] {
             const double cpu = ProcessCpuSeconds(), wall = WallSeconds();
-            editor.Frame().OnCommand(ID_VIEW_ZOOMIN);
+            view.ZoomTo(to, centre);
             QCoreApplication::processEvents();
             zoomCpu = ProcessCpuSeconds() - cpu;
             zoomWall = WallSeconds() - wall;
         };
-        InTurn(iteration++, {fill, zoom, fresh});
-        if (view.GetCanvas().size() != target || viewPaints.count == paints) {
-            state.SkipWithError("the zoom did not draw the canvas of pin size 20 and paint it");
+        InTurn(iteration++, {fill, zoom});
+        if (view.GetData().GetPinSize() != to || viewPaints.count == paints) {
+            state.SkipWithError("the zoom did not reach its pin size and paint");
             return;
         }
         state.SetIterationTime(zoomWall);
@@ -221,17 +214,59 @@ void BM_ZoomIn256(benchmark::State &state)
         Record(name + " fill cpu", fillCpu);
         Record(name + " ratio cpu", zoomCpu / fillCpu);
         Record(name + " ratio wall", zoomWall / fillWall);
-        Record(name + " new canvas cpu", freshCpu);
-        Record(name + " ratio new canvas cpu", zoomCpu / freshCpu);
-        editor.Frame().OnCommand(ID_VIEW_ZOOMOUT);
+        view.ZoomTo(from, centre);
         QCoreApplication::processEvents();
     }
     state.counters["zoom_ms"] = SpreadOf(g_Figures[name + " zoom cpu"]).median * 1e3;
     state.counters["fill_ms"] = SpreadOf(g_Figures[name + " fill cpu"]).median * 1e3;
     state.counters["x_fill"] = SpreadOf(g_Figures[name + " ratio cpu"]).median;
-    state.counters["x_new_canvas"] = SpreadOf(g_Figures[name + " ratio new canvas cpu"]).median;
-    state.SetLabel("view " + std::to_string(editor.Viewport()->width()) + " x " +
+    state.SetLabel(std::to_string(pins) + " x " + std::to_string(pins) + ", pin " + std::to_string(from) + " to " +
+                   std::to_string(to) + ", view " + std::to_string(editor.Viewport()->width()) + " x " +
                    std::to_string(editor.Viewport()->height()));
+}
+
+// A scroll by one screen down the 256 x 256 design at pin size 48 and the
+// paint after it, against one QImage::fill of a canvas the window's size.
+void BM_Scroll48(benchmark::State &state)
+{
+    AppBenchEditor editor(256, 48, 1920, 1080);
+    CZUVAView &view = editor.View();
+    PaintCounter viewPaints(editor.Viewport());
+    QImage canvas(editor.Viewport()->size(), QImage::Format_RGB32);
+    canvas.fill(0xFF000000u);
+    QScrollBar *bar = view.verticalScrollBar();
+    const int screen = editor.Viewport()->height();
+    int iteration = 0;
+    for (auto _ : state) {
+        double fillCpu = 0, scrollCpu = 0;
+        auto fill = [&] {
+            const double cpu = ProcessCpuSeconds();
+            canvas.fill(0xFF000000u);
+            benchmark::ClobberMemory();
+            fillCpu = ProcessCpuSeconds() - cpu;
+        };
+        const long paints = viewPaints.count;
+        const int before = bar->value() + screen > bar->maximum() ? 0 : bar->value();
+        bar->setValue(before);
+        QCoreApplication::processEvents();
+        auto scroll = [&] {
+            const double cpu = ProcessCpuSeconds();
+            bar->setValue(before + screen);
+            QCoreApplication::processEvents();
+            scrollCpu = ProcessCpuSeconds() - cpu;
+        };
+        InTurn(iteration++, {fill, scroll});
+        if (bar->value() != before + screen || viewPaints.count == paints) {
+            state.SkipWithError("the scroll did not move a screen and paint");
+            return;
+        }
+        state.SetIterationTime(scrollCpu);
+        Record("scroll48 cpu", scrollCpu);
+        Record("scroll48 fill cpu", fillCpu);
+        Record("scroll48 ratio cpu", scrollCpu / fillCpu);
+    }
+    state.counters["scroll_ms"] = SpreadOf(g_Figures["scroll48 cpu"]).median * 1e3;
+    state.counters["x_fill"] = SpreadOf(g_Figures["scroll48 ratio cpu"]).median;
 }
 
 // The floor of a fill: visit every cell of a 256 x 256 grid breadth first
@@ -268,7 +303,7 @@ void BM_Fill256(benchmark::State &state)
     CZUVADocument &document = *editor.Frame().GetDocument();
     CZUVAData &data = document.Data();
     PaintCounter viewPaints(editor.Viewport());
-    QImage canvas(editor.View().GetCanvas().size(), QImage::Format_RGB32);
+    QImage canvas(CZUVADesignRenderer::CanvasSizeFor(data), QImage::Format_RGB32);
     int iteration = 0;
     for (auto _ : state) {
         double fillCpu = 0, undoCpu = 0, floorCpu = 0, floorUndoCpu = 0;
@@ -320,12 +355,15 @@ void PrintSpread(const std::string &key, double scale, const char *unit, const c
 }  // namespace
 
 BENCHMARK(BM_Drag)->Arg(256)->Arg(16)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZoomIn256)
-    ->Args({1920, 1080})
-    ->Args({kBigWindowWidth, kBigWindowHeight})
+BENCHMARK(BM_Zoom)
+    ->Args({256, 19, 20})
+    ->Args({256, 20, 48})
+    ->Args({256, 48, 3})
+    ->Args({16, 19, 20})
     ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scroll48)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fill256)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -359,15 +397,16 @@ int main(int argc, char **argv)
         PrintSpread(d + " floor ratio cpu", 1, "x", "  view over cell-repainting widget");
         PrintSpread(d + " view paints per cell", 1, "");
     }
-    for (const char *size : {"1920x1080", "3840x2160"}) {
-        const std::string z = std::string("zoom_") + size;
+    for (const char *zoom : {"256_19_20", "256_20_48", "256_48_3", "16_19_20"}) {
+        const std::string z = std::string("zoom_") + zoom;
         PrintSpread(z + " zoom cpu", 1e3, "ms");
-        PrintSpread(z + " fill cpu", 1e3, "ms");
-        PrintSpread(z + " ratio cpu", 1, "x", "  zoom + paint over fill (goal <= 3)");
+        PrintSpread(z + " fill cpu", 1e3, "ms", "  fill of a window-sized canvas");
+        PrintSpread(z + " ratio cpu", 1, "x", "  zoom + paint over fill (goal <= 2)");
         PrintSpread(z + " ratio wall", 1, "x", "  the same in wall time");
-        PrintSpread(z + " new canvas cpu", 1e3, "ms", "  a new QImage of that size, filled once");
-        PrintSpread(z + " ratio new canvas cpu", 1, "x", "  zoom + paint over the new canvas");
     }
+    PrintSpread("scroll48 cpu", 1e3, "ms", "  one screen down at pin size 48, and its paint");
+    PrintSpread("scroll48 fill cpu", 1e3, "ms", "  fill of a window-sized canvas");
+    PrintSpread("scroll48 ratio cpu", 1, "x", "  scroll + paint over fill (goal <= 2)");
     PrintSpread("fill cpu", 1e3, "ms", "  fill of the empty 256 x 256 board and its paint");
     PrintSpread("fill undo cpu", 1e3, "ms", "  its undo and paint");
     PrintSpread("fill floor cpu", 1e3, "ms", "  breadth-first walk + one canvas fill");
