@@ -1,5 +1,6 @@
 #include "app/ZUVABeadPreview.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -79,4 +80,16 @@ void CZUVABeadPreview::paintEvent(QPaintEvent *)
     if (m_Image.isNull())
         return;
     painter.drawImage(QPoint((width() - m_Image.width()) / 2, (height() - m_Image.height()) / 2), m_Image);
+}
+
+void CZUVABeadPreview::mousePressEvent(QMouseEvent *event)
+{
+    if (m_Image.isNull() || event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint() -
+                      QPoint((width() - m_Image.width()) / 2, (height() - m_Image.height()) / 2);
+    const int cell = m_Image.width() / m_nWidth;
+    if (at.x() < 0 || at.y() < 0 || at.x() >= m_Image.width() || at.y() >= m_Image.height() || cell <= 0)
+        return;
+    emit CellClicked(at.x() / cell, at.y() / cell);
 }

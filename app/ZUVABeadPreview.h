@@ -18,9 +18,14 @@ public:
     // The picture painted (empty while there is none), for tests.
     const QImage &GetImage() const { return m_Image; }
 
+signals:
+    // A click on the cell (x, y) of the design shown.
+    void CellClicked(int x, int y);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void Render();

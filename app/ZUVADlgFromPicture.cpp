@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -80,6 +81,34 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     m_pMaxColors->setKeyboardTracking(false);
     m_pDither = new QCheckBox(tr("ディザリング(&D)"), this);
 
+    // The background: none, the corners' color, or a color picked off the preview.
+    m_pBackground = new QComboBox(this);
+    m_pBackground->addItem(tr("残す"));
+    m_pBackground->addItem(tr("自動 (四隅の色)"));
+    m_pBackground->addItem(tr("指定した色 (プレビューをクリック)"));
+    m_pBackgroundSwatch = new QLabel(this);
+    m_pBackgroundSwatch->setFrameShape(QFrame::Box);
+    m_pBackgroundSwatch->setFixedSize(QSize(fontMetrics().height() * 2, fontMetrics().height()));
+    m_pTolerance = new QSpinBox(this);
+    m_pTolerance->setRange(0, int(ZUVABackground::kMaxTolerance));
+    m_pTolerance->setValue(int(ZUVABackground{}.tolerance));
+    m_pTolerance->setKeyboardTracking(false);
+    auto *toleranceLabel = new QLabel(tr("許容差(&T):"), this);
+    toleranceLabel->setBuddy(m_pTolerance);
+    auto *backgroundRow = new QHBoxLayout;
+    backgroundRow->addWidget(m_pBackground);
+    backgroundRow->addWidget(m_pBackgroundSwatch);
+    backgroundRow->addWidget(toleranceLabel);
+    backgroundRow->addWidget(m_pTolerance);
+    backgroundRow->addStretch(1);
+    ShowBackgroundColor();
+    m_pDespeckle = new QCheckBox(tr("孤立ビーズを整理する(&I)"), this);
+    m_pMinCount = new QSpinBox(this);
+    m_pMinCount->setRange(0, kZUVAImportMaxSide * kZUVAImportMaxSide);
+    m_pMinCount->setSpecialValueText(tr("まとめない"));
+    m_pMinCount->setSuffix(tr(" 個未満"));
+    m_pMinCount->setKeyboardTracking(false);
+
     auto *form = new QFormLayout;
     // Labels of a row of controls take the first of them to their key.
     auto *pathLabel = new QLabel(tr("画像(&P):"), this);
@@ -92,6 +121,11 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     form->addRow(tr("素材:"), m_pMaterials);
     form->addRow(tr("最大色数(&C):"), m_pMaxColors);
     form->addRow(QString(), m_pDither);
+    auto *backgroundLabel = new QLabel(tr("背景(&G):"), this);
+    backgroundLabel->setBuddy(m_pBackground);
+    form->addRow(backgroundLabel, backgroundRow);
+    form->addRow(QString(), m_pDespeckle);
+    form->addRow(tr("少ない色をまとめる(&M):"), m_pMinCount);
 
     m_pPreview = new CZUVABeadPreview(this);
     m_pSummary = new QLabel(this);
@@ -115,6 +149,11 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     connect(m_pMaterials, &CZUVAMaterialChoice::Changed, this, &CZUVADlgFromPicture::ScheduleRefresh);
     connect(m_pMaxColors, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
     connect(m_pDither, &QCheckBox::toggled, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pBackground, &QComboBox::currentIndexChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pTolerance, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pDespeckle, &QCheckBox::toggled, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pMinCount, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pPreview, &CZUVABeadPreview::CellClicked, this, &CZUVADlgFromPicture::PickBackground);
     UpdateOkButton();
 }
 
@@ -216,16 +255,50 @@ CZUVADlgFromPicture::Request CZUVADlgFromPicture::CurrentRequest() const
     request.size = QSize(m_pWidth->value(), m_pHeight->value());
     request.maxColors = m_pMaxColors->value();
     request.dither = m_pDither->isChecked() ? ZUVADither::FloydSteinberg : ZUVADither::None;
+    ZUVABackground &background = request.cleanup.background;
+    background.mode = m_pBackground->currentIndex() == 1   ? ZUVABackground::Mode::Auto
+                      : m_pBackground->currentIndex() == 2 ? ZUVABackground::Mode::Color
+                                                           : ZUVABackground::Mode::None;
+    background.color = ZUVALinearOf(std::uint8_t(qRed(m_BackgroundColor)), std::uint8_t(qGreen(m_BackgroundColor)),
+                                     std::uint8_t(qBlue(m_BackgroundColor)));
+    background.tolerance = m_pTolerance->value();
+    request.cleanup.despeckle = m_pDespeckle->isChecked();
+    request.cleanup.minCount = m_pMinCount->value();
     return request;
 }
 
-std::vector<int> CZUVADlgFromPicture::Work(const Request &request)
+CZUVADlgFromPicture::Outcome CZUVADlgFromPicture::Work(const Request &request)
 {
     m_Import.SetPalette(request.palette);
     m_Import.SetSize(request.size);
     m_Import.SetMaxColors(request.maxColors);
     m_Import.SetDither(request.dither);
-    return m_Import.Pins();
+    m_Import.SetCleanup(request.cleanup);
+    Outcome outcome;
+    outcome.pins = m_Import.Pins();
+    outcome.quality = m_Import.GetQuality();
+    outcome.backgroundFound = m_Import.GetBackgroundResult().found;
+    return outcome;
+}
+
+void CZUVADlgFromPicture::PickBackground(int x, int y)
+{
+    m_Worker.waitForDone();  // the preview's cells are this thread's to read
+    QRgb color;
+    if (!m_Import.CellColor(x, y, color))
+        return;
+    m_BackgroundColor = color;
+    ShowBackgroundColor();
+    if (m_pBackground->currentIndex() == 2)
+        ScheduleRefresh();
+    else
+        m_pBackground->setCurrentIndex(2);
+}
+
+void CZUVADlgFromPicture::ShowBackgroundColor()
+{
+    m_pBackgroundSwatch->setStyleSheet(QStringLiteral("background-color: %1").arg(QColor(m_BackgroundColor).name()));
+    m_pBackgroundSwatch->setToolTip(QColor(m_BackgroundColor).name());
 }
 
 void CZUVADlgFromPicture::Start(const Request &request)
@@ -233,14 +306,14 @@ void CZUVADlgFromPicture::Start(const Request &request)
     m_bBusy = true;
     const int generation = ++m_nGeneration;
     m_Worker.start([this, request, generation] {
-        std::vector<int> pins = Work(request);
+        Outcome outcome = Work(request);
         QMetaObject::invokeMethod(
             this,
-            [this, request, generation, pins = std::move(pins)] {
+            [this, request, generation, outcome = std::move(outcome)] {
                 if (generation != m_nGeneration)
                     return;  // RefreshNow has shown newer options since
                 m_bBusy = false;
-                Show(request, pins);
+                Show(request, outcome);
                 if (m_Pending) {
                     const Request next = *m_Pending;
                     m_Pending.reset();
@@ -262,8 +335,9 @@ void CZUVADlgFromPicture::RefreshNow()
     Show(request, Work(request));
 }
 
-void CZUVADlgFromPicture::Show(const Request &request, const std::vector<int> &pins)
+void CZUVADlgFromPicture::Show(const Request &request, const Outcome &outcome)
 {
+    const std::vector<int> &pins = outcome.pins;
     m_bHaveBeads = !request.palette.empty();
     if (pins.empty()) {
         m_pPreview->Clear();
@@ -272,8 +346,14 @@ void CZUVADlgFromPicture::Show(const Request &request, const std::vector<int> &p
         m_pPreview->SetDesign(pins, request.size.width(), request.size.height(), request.palette);
         std::set<int> used(pins.begin(), pins.end());
         used.erase(-1);
-        m_pSummary->setText(
-            tr("%1 x %2 ピン、%3 色").arg(request.size.width()).arg(request.size.height()).arg(int(used.size())));
+        QString summary =
+            tr("%1 x %2 ピン、%3 色").arg(request.size.width()).arg(request.size.height()).arg(int(used.size()));
+        summary += tr("、孤立ビーズ %1 個、平均の色の差 %2")
+                       .arg(qulonglong(outcome.quality.isolated))
+                       .arg(QLocale().toString(outcome.quality.meanDifference, 'f', 1));
+        if (request.cleanup.background.mode == ZUVABackground::Mode::Auto && !outcome.backgroundFound)
+            summary += tr("\n四隅の色がそろっていないので、背景は残します。");
+        m_pSummary->setText(summary);
     }
     UpdateOkButton();
 }

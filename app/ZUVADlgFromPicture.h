@@ -1,7 +1,8 @@
 #pragma once
 // "画像から作成": a picture, the design's size in pins (linked by the
 // picture's shape unless unlinked), a bead brand, its materials, the most
-// colors and dithering, with the design shown as beads as the options
+// colors and dithering, the background left empty, isolated beads and rare
+// colors cleaned, with the design shown as beads as the options
 // change. The picture is decoded once; each change redoes only what it
 // touches (CZUVAImportPreview), on a worker thread, so the dialog keeps
 // answering while a large design is worked out; changes made meanwhile are
@@ -43,6 +44,16 @@ public:
     CZUVAMaterialChoice *Materials() const { return m_pMaterials; }
     QSpinBox *MaxColorsBox() const { return m_pMaxColors; }
     QCheckBox *DitherBox() const { return m_pDither; }
+    QComboBox *BackgroundBox() const { return m_pBackground; }
+    QSpinBox *ToleranceBox() const { return m_pTolerance; }
+    QCheckBox *DespeckleBox() const { return m_pDespeckle; }
+    QSpinBox *MinCountBox() const { return m_pMinCount; }
+    QLabel *Summary() const { return m_pSummary; }
+    // The background color picked off the preview (a cell's average color).
+    QRgb BackgroundColor() const { return m_BackgroundColor; }
+    // As a click on the preview's cell (x, y) does: that cell's color
+    // becomes the background.
+    void PickBackground(int x, int y);
     CZUVABeadPreview *Preview() const { return m_pPreview; }
     QDialogButtonBox *Buttons() const { return m_pButtons; }
 
@@ -61,13 +72,21 @@ private:
         QSize size;
         int maxColors = 0;
         ZUVADither dither = ZUVADither::None;
+        ZUVACleanupOptions cleanup;
+    };
+    // What the preview worked out for a request.
+    struct Outcome {
+        std::vector<int> pins;
+        ZUVADesignQuality quality;
+        bool backgroundFound = false;
     };
     Request CurrentRequest() const;
     // Hands the options to the preview and works out its pins (on whichever
     // thread owns the preview at the time).
-    std::vector<int> Work(const Request &request);
+    Outcome Work(const Request &request);
     void Start(const Request &request);
-    void Show(const Request &request, const std::vector<int> &pins);
+    void Show(const Request &request, const Outcome &outcome);
+    void ShowBackgroundColor();
     void Browse();
     void OnWidthChanged(int width);
     void OnHeightChanged(int height);
@@ -94,6 +113,12 @@ private:
     CZUVAMaterialChoice *m_pMaterials = nullptr;
     QSpinBox *m_pMaxColors = nullptr;
     QCheckBox *m_pDither = nullptr;
+    QComboBox *m_pBackground = nullptr;
+    QLabel *m_pBackgroundSwatch = nullptr;
+    QSpinBox *m_pTolerance = nullptr;
+    QCheckBox *m_pDespeckle = nullptr;
+    QSpinBox *m_pMinCount = nullptr;
+    QRgb m_BackgroundColor = 0xffffffff;
     QLabel *m_pSummary = nullptr;
     CZUVABeadPreview *m_pPreview = nullptr;
     QDialogButtonBox *m_pButtons = nullptr;

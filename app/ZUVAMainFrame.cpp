@@ -181,6 +181,10 @@ void CMainFrame::OnCommand(int id)
     case ZUVACommandTarget::Frame:
         if (id == ID_TOOL_REPLACE_COLOR)
             OnReplaceColor();
+        else if (id == ID_TOOL_TIDY_ISOLATED)
+            OnTidyIsolatedBeads();
+        else if (id == ID_TOOL_MERGE_RARE_COLORS)
+            OnMergeRareColors();
         else if (id == ID_BEADS_FROM_PICTURE)
             OnMakeFromPicture();
         else if (id == ID_BEADS_MATCH_BRAND)

@@ -64,6 +64,10 @@ private:
     void ToggleBar(QWidget *bar);
     void OnAppAbout();
     void OnReplaceColor();
+    // Isolated beads and rare colors cleaned as one edit each
+    // (ZUVAMainFrameCleanup.cpp).
+    void OnTidyIsolatedBeads();
+    void OnMergeRareColors();
     // The Beads menu: a design from a picture and brand colors
     // (ZUVAMainFrameBrands.cpp), the pattern printed or written as PDF
     // (ZUVAMainFramePattern.cpp).

@@ -175,4 +175,30 @@ void CZUVAView::paintEvent(QPaintEvent *event)
         for (const ZUVACellChange &cell : m_Preview)
             m_Renderer.DrawCell(painter, cell.x, cell.y, cell.index);
     }
+    if (!m_Marked.empty() && HasCanvas()) {
+        painter.resetTransform();
+        painter.setClipping(false);
+        painter.translate(-scroll);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Red with a white edge: seen on any bead color.
+        const QRect area = event->rect().translated(scroll);
+        for (const ZUVACell &cell : m_Marked) {
+            const QRect rect = m_Renderer.CellRect(cell.x, cell.y).adjusted(-2, -2, 2, 2);
+            if (!rect.intersects(area))
+                continue;
+            painter.setPen(QPen(Qt::white, 4));
+            painter.drawEllipse(rect);
+            painter.setPen(QPen(Qt::red, 2));
+            painter.drawEllipse(rect);
+        }
+    }
+}
+
+void CZUVAView::MarkCells(std::vector<ZUVACell> cells)
+{
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    for (const auto *list : {&m_Marked, &cells})
+        for (const ZUVACell &cell : *list)
+            viewport()->update(m_Renderer.CellRect(cell.x, cell.y).adjusted(-4, -4, 4, 4).translated(-scroll));
+    m_Marked = std::move(cells);
 }
