@@ -6,14 +6,16 @@
 
 namespace {
 
-const QColor kBoard(232, 232, 232);  // the pegboard between beads
+// Every bead has a faint rim, so that a white bead stands out from the board.
+const QColor kRim(0, 0, 0, 70);
 constexpr int kSmallestBead = 5;    // below this a bead shows no hole
 
 }  // namespace
 
 CZUVABeadPreview::CZUVABeadPreview(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(320, 320);
+    // Small enough for a dialog on a 1024 x 768 screen at twice the scale.
+    setMinimumSize(80, 80);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -66,10 +68,12 @@ void CZUVABeadPreview::Render()
                 continue;
             }
             const QRectF square(x * cell, y * cell, cell, cell);
+            painter.setPen(QPen(kRim, 1));
             painter.setBrush(color);
             painter.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
             painter.setBrush(kBoard);
             painter.drawEllipse(square.center(), hole / 2, hole / 2);
+            painter.setPen(Qt::NoPen);
         }
     }
 }

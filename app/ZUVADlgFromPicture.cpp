@@ -8,7 +8,14 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QUrl>
 #include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
@@ -20,6 +27,7 @@
 
 #include "app/ZUVABeadPreview.h"
 #include "app/ZUVABrandPalettes.h"
+#include "app/ZUVAPicturePane.h"
 #include "app/ZUVAMaterialChoice.h"
 #include "design/ZUVAData.h"
 #include "import/ZUVABeadChoice.h"
@@ -48,7 +56,14 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     setWindowTitle(tr("画像から作成"));
 
     m_pPath = new QLineEdit(this);
-    m_pPath->setReadOnly(true);
+    // A path typed or pasted opens as soon as it names a file.
+    m_pPath->setPlaceholderText(tr("画像ファイルのパスを入力するか、画像をここにドロップ"));
+    connect(m_pPath, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString path = text.trimmed();
+        if (path != m_strOpenPath && QFileInfo(path).isFile())
+            OpenPicture(path);
+    });
+    setAcceptDrops(true);
     auto *browse = new QPushButton(tr("参照(&B)..."), this);
     connect(browse, &QPushButton::clicked, this, &CZUVADlgFromPicture::Browse);
     auto *pathRow = new QHBoxLayout;
@@ -60,7 +75,6 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     for (QSpinBox *box : {m_pWidth, m_pHeight}) {
         box->setRange(1, kZUVAImportMaxSide);
         box->setValue(kStartAcross);
-        box->setKeyboardTracking(false);
     }
     m_pLink = new QCheckBox(tr("縦横比を保つ(&K)"), this);
     m_pLink->setChecked(true);
@@ -78,28 +92,23 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     m_pMaxColors = new QSpinBox(this);
     m_pMaxColors->setRange(0, kZUVADesignMaxColors);
     m_pMaxColors->setSpecialValueText(tr("制限なし"));
-    m_pMaxColors->setKeyboardTracking(false);
     m_pDither = new QCheckBox(tr("ディザリング(&D)"), this);
 
     // The background: none, the corners' color, or a color picked off the preview.
     m_pBackground = new QComboBox(this);
     m_pBackground->addItem(tr("残す"));
     m_pBackground->addItem(tr("自動 (四隅の色)"));
-    m_pBackground->addItem(tr("指定した色 (プレビューをクリック)"));
+    m_pBackground->addItem(tr("クリックした色"));
+    m_pBackground->setToolTip(tr("プレビューのビーズをクリックすると、そのセルの色を背景にします"));
     m_pBackgroundSwatch = new QLabel(this);
     m_pBackgroundSwatch->setFrameShape(QFrame::Box);
     m_pBackgroundSwatch->setFixedSize(QSize(fontMetrics().height() * 2, fontMetrics().height()));
     m_pTolerance = new QSpinBox(this);
     m_pTolerance->setRange(0, int(ZUVABackground::kMaxTolerance));
     m_pTolerance->setValue(int(ZUVABackground{}.tolerance));
-    m_pTolerance->setKeyboardTracking(false);
-    auto *toleranceLabel = new QLabel(tr("許容差(&T):"), this);
-    toleranceLabel->setBuddy(m_pTolerance);
     auto *backgroundRow = new QHBoxLayout;
     backgroundRow->addWidget(m_pBackground);
     backgroundRow->addWidget(m_pBackgroundSwatch);
-    backgroundRow->addWidget(toleranceLabel);
-    backgroundRow->addWidget(m_pTolerance);
     backgroundRow->addStretch(1);
     ShowBackgroundColor();
     m_pDespeckle = new QCheckBox(tr("孤立ビーズを整理する(&I)"), this);
@@ -107,7 +116,6 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     m_pMinCount->setRange(0, kZUVAImportMaxSide * kZUVAImportMaxSide);
     m_pMinCount->setSpecialValueText(tr("まとめない"));
     m_pMinCount->setSuffix(tr(" 個未満"));
-    m_pMinCount->setKeyboardTracking(false);
 
     auto *form = new QFormLayout;
     // Labels of a row of controls take the first of them to their key.
@@ -124,20 +132,54 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     auto *backgroundLabel = new QLabel(tr("背景(&G):"), this);
     backgroundLabel->setBuddy(m_pBackground);
     form->addRow(backgroundLabel, backgroundRow);
+    form->addRow(tr("背景の許容差(&T):"), m_pTolerance);
     form->addRow(QString(), m_pDespeckle);
     form->addRow(tr("少ない色をまとめる(&M):"), m_pMinCount);
 
     m_pPreview = new CZUVABeadPreview(this);
+    m_pPicture = new CZUVAPicturePane(this);
+    m_pPictureUnder = new QCheckBox(tr("画像をプレビューの下に表示(&U)"), this);
     m_pSummary = new QLabel(this);
+    m_pSummary->setWordWrap(true);
     m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // The options on the left, scrolled when the screen is too small for
+    // them; the picture and its beads on the right, taking what is left.
+    auto *options = new QWidget;
+    auto *optionsLayout = new QVBoxLayout(options);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    optionsLayout->addLayout(form);
+    optionsLayout->addWidget(m_pPictureUnder);
+    optionsLayout->addStretch(1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(options);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(options->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_pViews = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_pViews->addWidget(m_pPicture, 1);
+    m_pViews->addWidget(m_pPreview, 1);
+    auto *top = new QHBoxLayout;
+    top->addWidget(scroll);
+    top->addLayout(m_pViews, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(m_pPreview, 1);
+    layout->addLayout(top, 1);
     layout->addWidget(m_pSummary);
     layout->addWidget(m_pButtons);
+    connect(m_pPictureUnder, &QCheckBox::toggled, this, [this](bool under) {
+        m_pViews->setDirection(under ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
+    });
+    // As large as suits a picture beside its beads, but never larger than
+    // the screen it opens on: the views and then the options shrink.
+    const QScreen *screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    QSize wanted(960, 640);
+    if (screen != nullptr)
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(wanted.expandedTo(minimumSizeHint()));
 
     connect(m_pWidth, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::OnWidthChanged);
     connect(m_pHeight, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::OnHeightChanged);
@@ -162,6 +204,52 @@ CZUVADlgFromPicture::~CZUVADlgFromPicture()
     m_Worker.waitForDone();
 }
 
+void CZUVADlgFromPicture::keyPressEvent(QKeyEvent *event)
+{
+    // Enter in a number or the picture's path takes what was typed; it does
+    // not end the dialog, which a person typing a size does not expect.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget *focus = focusWidget();
+    if (enter && focus != nullptr) {
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(focus)) {
+            box->interpretText();
+            return;
+        }
+        if (focus == m_pPath) {
+            const QString path = m_pPath->text().trimmed();
+            if (path != m_strOpenPath)
+                OpenPicture(path);
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CZUVADlgFromPicture::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DroppedPicture(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CZUVADlgFromPicture::dropEvent(QDropEvent *event)
+{
+    const QString path = DroppedPicture(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenPicture(path);
+}
+
+QString CZUVADlgFromPicture::DroppedPicture(const QMimeData *data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
+            return url.toLocalFile();
+    return {};
+}
+
 void CZUVADlgFromPicture::Browse()
 {
     const QString path = QFileDialog::getOpenFileName(
@@ -181,7 +269,10 @@ bool CZUVADlgFromPicture::OpenPicture(const QString &path)
             m_Tell(tr("画像を読み込めませんでした。\n%1\n%2").arg(path, QString::fromStdString(error)));
         return false;
     }
-    m_pPath->setText(path);
+    if (m_pPath->text().trimmed() != path)
+        m_pPath->setText(path);
+    m_strOpenPath = path;
+    m_pPicture->SetPicture(m_Import.GetPicture());
     m_bHavePicture = true;
     // The picture as decoded has the shape of the picture as shown.
     m_PictureSize = m_Import.GetPictureSize();
@@ -363,14 +454,13 @@ void CZUVADlgFromPicture::UpdateOkButton()
     m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(m_bHavePicture && m_bHaveBeads);
 }
 
-std::string CZUVADlgFromPicture::DesignContent()
+bool CZUVADlgFromPicture::MakeDesign(CZUVAData &design)
 {
     RefreshNow();  // the options as they are now, whatever the worker was at
     const std::vector<int> &pins = m_Import.Pins();
     if (pins.empty())
-        return {};
-    CZUVAData design;  // no settings file: nothing is read from or written to one
+        return false;
     const QSize size = m_Import.GetSize();
     ZUVAFillDesign(design, size.width(), size.height(), pins, m_Import.GetPalette());
-    return design.FormatCsv();
+    return true;
 }

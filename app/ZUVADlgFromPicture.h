@@ -17,7 +17,11 @@
 
 #include "import/ZUVAImportPreview.h"
 
+class CZUVAData;
 class CZUVABeadPreview;
+class CZUVAPicturePane;
+class QBoxLayout;
+class QMimeData;
 class CZUVAMaterialChoice;
 class QCheckBox;
 class QComboBox;
@@ -35,6 +39,8 @@ public:
 
     // Reads the picture; on failure tells why and keeps what was there.
     bool OpenPicture(const QString &path);
+    // The first local file among dropped URLs, or empty.
+    static QString DroppedPicture(const QMimeData *data);
 
     // The controls, for the person's scripted stand-in in tests.
     QSpinBox *WidthBox() const { return m_pWidth; }
@@ -55,6 +61,9 @@ public:
     // becomes the background.
     void PickBackground(int x, int y);
     CZUVABeadPreview *Preview() const { return m_pPreview; }
+    CZUVAPicturePane *PicturePane() const { return m_pPicture; }
+    QCheckBox *PictureUnderBox() const { return m_pPictureUnder; }
+    QLineEdit *PathBox() const { return m_pPath; }
     QDialogButtonBox *Buttons() const { return m_pButtons; }
 
     // Brings the preview up to date now (it otherwise waits for the event
@@ -62,8 +71,14 @@ public:
     void RefreshNow();
     // The chosen brand's name ("hama").
     std::string BrandName() const;
-    // The design file content of the design as previewed; empty without one.
-    std::string DesignContent();
+    // The design as previewed, into design (which the caller made without
+    // a settings file); false without one.
+    bool MakeDesign(CZUVAData &design);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // The options as the controls show them.
@@ -121,5 +136,9 @@ private:
     QRgb m_BackgroundColor = 0xffffffff;
     QLabel *m_pSummary = nullptr;
     CZUVABeadPreview *m_pPreview = nullptr;
+    CZUVAPicturePane *m_pPicture = nullptr;
+    QCheckBox *m_pPictureUnder = nullptr;
+    QBoxLayout *m_pViews = nullptr;
+    QString m_strOpenPath;  // the picture shown
     QDialogButtonBox *m_pButtons = nullptr;
 };

@@ -37,10 +37,8 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     m_pDocument = new CZUVADocument(this);
     // Before the view hears of it: a design from elsewhere has its brand
     // (or none) by the time its palette window is made.
-    connect(m_pDocument, &CZUVADocument::DesignReplaced, this, [this] {
-        m_strDesignBrand = m_strNextBrand;
-        m_strNextBrand.clear();
-    });
+    connect(m_pDocument, &CZUVADocument::DesignReplaced, this,
+            [this] { m_strDesignBrand = m_pDocument->GetBrand(); });
     m_pView = new CZUVAView(m_pDocument, this);
     m_pView->setObjectName(QStringLiteral("DesignView"));
     setCentralWidget(m_pView);

@@ -94,8 +94,6 @@ private:
     // manager has told the size of the frame around the window.
     QSize m_RequestedOuterSize;
     CZUVAUserPrompts *m_pPrompts = nullptr;
-    // The brand last chosen for this design (made from a picture, matched),
-    // and the one the design about to come was made in.
+    // The brand last chosen for this design (made from a picture, matched).
     std::string m_strDesignBrand;
-    std::string m_strNextBrand;
 };

@@ -31,13 +31,11 @@ void CMainFrame::OnMakeFromPicture()
     });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::string content = dialog.DesignContent();
-    if (content.empty())
+    CZUVAData design;  // no settings file: nothing is read from or written to one
+    if (!dialog.MakeDesign(design))
         return;
     // As New: the question about unsaved changes, then the design.
-    m_strNextBrand = dialog.BrandName();
-    m_pDocument->NewDesignFrom(content);
-    m_strNextBrand.clear();
+    m_pDocument->NewDesignFrom(design, dialog.BrandName());
 }
 
 void CMainFrame::OnMatchBrand()
