@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollArea>
@@ -50,7 +51,7 @@ int Follow(int given, int givenSide, int otherSide)
 }  // namespace
 
 CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(const QString &)> tell)
-    : QDialog(parent), m_Tell(std::move(tell))
+    : QDialog(parent), m_Tell(std::move(tell)), m_nStartAcross(kStartAcross)
 {
     m_Worker.setMaxThreadCount(1);
     setWindowTitle(tr("画像から作成"));
@@ -204,6 +205,59 @@ CZUVADlgFromPicture::~CZUVADlgFromPicture()
     m_Worker.waitForDone();
 }
 
+namespace {
+
+const QString kOptionsGroup = QStringLiteral("Make from Picture");
+
+}  // namespace
+
+void CZUVADlgFromPicture::RestoreOptions(const QString &profilePath)
+{
+    QSettings profile(profilePath, QSettings::IniFormat);
+    profile.beginGroup(kOptionsGroup);
+    m_strFolder = profile.value(QStringLiteral("Folder")).toString();
+    m_nStartAcross = std::clamp(profile.value(QStringLiteral("Width"), kStartAcross).toInt(), 1, kZUVAImportMaxSide);
+    const int brand = m_pBrand->findData(profile.value(QStringLiteral("Brand")).toString());
+    if (brand >= 0)
+        m_pBrand->setCurrentIndex(brand);
+    std::set<ZUVABeadMaterial> materials;
+    if (ZUVAParseMaterialList(profile.value(QStringLiteral("Materials")).toString().toStdString(), materials).empty())
+        m_pMaterials->SetMaterials(materials);
+    m_pMaxColors->setValue(profile.value(QStringLiteral("MaxColors"), 0).toInt());
+    m_pDither->setChecked(profile.value(QStringLiteral("Dither"), false).toBool());
+    m_pBackground->setCurrentIndex(std::clamp(profile.value(QStringLiteral("Background"), 0).toInt(), 0, 2));
+    const QColor color(profile.value(QStringLiteral("BackgroundColor")).toString());
+    if (color.isValid())
+        m_BackgroundColor = color.rgb();
+    ShowBackgroundColor();
+    m_pTolerance->setValue(profile.value(QStringLiteral("Tolerance"), m_pTolerance->value()).toInt());
+    m_pDespeckle->setChecked(profile.value(QStringLiteral("Despeckle"), false).toBool());
+    m_pMinCount->setValue(profile.value(QStringLiteral("MinCount"), 0).toInt());
+    m_pPictureUnder->setChecked(profile.value(QStringLiteral("PictureUnder"), false).toBool());
+}
+
+void CZUVADlgFromPicture::StoreOptions(const QString &profilePath) const
+{
+    QSettings profile(profilePath, QSettings::IniFormat);
+    profile.beginGroup(kOptionsGroup);
+    if (!m_strOpenPath.isEmpty())
+        profile.setValue(QStringLiteral("Folder"), QFileInfo(m_strOpenPath).absolutePath());
+    profile.setValue(QStringLiteral("Width"), m_pWidth->value());
+    profile.setValue(QStringLiteral("Brand"), QString::fromStdString(BrandName()));
+    QStringList materials;
+    for (const ZUVABeadMaterial material : m_pMaterials->Materials())
+        materials << QString::fromLatin1(ZUVABeadMaterialWord(material));
+    profile.setValue(QStringLiteral("Materials"), materials.join(u','));
+    profile.setValue(QStringLiteral("MaxColors"), m_pMaxColors->value());
+    profile.setValue(QStringLiteral("Dither"), m_pDither->isChecked());
+    profile.setValue(QStringLiteral("Background"), m_pBackground->currentIndex());
+    profile.setValue(QStringLiteral("BackgroundColor"), QColor(m_BackgroundColor).name());
+    profile.setValue(QStringLiteral("Tolerance"), m_pTolerance->value());
+    profile.setValue(QStringLiteral("Despeckle"), m_pDespeckle->isChecked());
+    profile.setValue(QStringLiteral("MinCount"), m_pMinCount->value());
+    profile.setValue(QStringLiteral("PictureUnder"), m_pPictureUnder->isChecked());
+}
+
 void CZUVADlgFromPicture::keyPressEvent(QKeyEvent *event)
 {
     // Enter in a number or the picture's path takes what was typed; it does
@@ -253,7 +307,7 @@ QString CZUVADlgFromPicture::DroppedPicture(const QMimeData *data)
 void CZUVADlgFromPicture::Browse()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("画像を開く"), m_pPath->text(),
+        this, tr("画像を開く"), m_strOpenPath.isEmpty() ? m_strFolder : m_strOpenPath,
         tr("画像 (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff);;すべてのファイル (*)"));
     if (!path.isEmpty())
         OpenPicture(path);
@@ -278,7 +332,7 @@ bool CZUVADlgFromPicture::OpenPicture(const QString &path)
     m_PictureSize = m_Import.GetPictureSize();
     QSize own;
     ZUVADesignSize(m_PictureSize, 0, 0, own);
-    const int across = std::min(own.width(), kStartAcross);
+    const int across = std::min(own.width(), m_nStartAcross);
     m_bLinking = true;
     m_pWidth->setValue(across);
     m_pHeight->setValue(Follow(across, m_PictureSize.width(), m_PictureSize.height()));

@@ -37,6 +37,11 @@ public:
     CZUVADlgFromPicture(QWidget *parent, std::function<void(const QString &)> tell);
     ~CZUVADlgFromPicture() override;
 
+    // The options and picture folder of the dialog last accepted, kept in
+    // the per-user profile at path (an INI file; other groups stay).
+    void RestoreOptions(const QString &profilePath);
+    void StoreOptions(const QString &profilePath) const;
+
     // Reads the picture; on failure tells why and keeps what was there.
     bool OpenPicture(const QString &path);
     // The first local file among dropped URLs, or empty.
@@ -140,5 +145,7 @@ private:
     QCheckBox *m_pPictureUnder = nullptr;
     QBoxLayout *m_pViews = nullptr;
     QString m_strOpenPath;  // the picture shown
+    QString m_strFolder;    // where the file dialog starts
+    int m_nStartAcross;     // a new picture's design width, unless the picture is smaller
     QDialogButtonBox *m_pButtons = nullptr;
 };

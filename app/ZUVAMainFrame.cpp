@@ -29,8 +29,9 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     ZUVAInitResources();
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(ZUVAAppTitleText());
-    // Files dropped on the window are refused, and the bars offer no menu of their own.
-    setAcceptDrops(false);
+    // Of files dropped on the window only a picture is taken (it opens in
+    // "画像から作成"), and the bars offer no menu of their own.
+    setAcceptDrops(true);
     setContextMenuPolicy(Qt::NoContextMenu);
     PreCreateWindow();
 

@@ -35,6 +35,13 @@ public:
     QAction *GetAction(int id) const { return m_Actions.value(id); }
     QToolBar *GetToolBar() const { return m_pToolBar; }
 
+    // The per-user profile, where dialogs keep the options last used; empty
+    // (as in tests): nothing is kept.
+    void SetProfilePath(const QString &path) { m_strProfilePath = path; }
+    // Opens "画像から作成" on a picture (a file dropped on the window); an
+    // empty path: the dialog as the menu opens it.
+    void OnMakeFromPicture(const QString &picture = {});
+
     // Carries out a command of the table, as its menu item, key or button does.
     void OnCommand(int id);
     // Refreshes every command's enabled state and check mark.
@@ -54,6 +61,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void PreCreateWindow();
@@ -71,7 +80,6 @@ private:
     // The Beads menu: a design from a picture and brand colors
     // (ZUVAMainFrameBrands.cpp), the pattern printed or written as PDF
     // (ZUVAMainFramePattern.cpp).
-    void OnMakeFromPicture();
     void OnMatchBrand();
     // Each swatch says which bead it is when the palette is a brand's.
     void DescribePaletteSwatches();
@@ -96,4 +104,5 @@ private:
     CZUVAUserPrompts *m_pPrompts = nullptr;
     // The brand last chosen for this design (made from a picture, matched).
     std::string m_strDesignBrand;
+    QString m_strProfilePath;
 };
