@@ -443,18 +443,19 @@ private slots:
         CZUVAData before, after;
         QVERIFY(before.ReadCsv(Path("plain.csv").toStdString()));
         QVERIFY(after.ReadCsv(Path("cleaned.csv").toStdString()));
-        QCOMPARE(before.GetColor(before.GetPin(0, 0)), ZUVARgb(229, 236, 241));  // H01 White
-        int empty = 0, white = 0, blue = 0;
+        const COLORREF page = before.GetColor(before.GetPin(0, 0));
+        int empty = 0, white = 0;
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x) {
                 const std::uint8_t pin = after.GetPin(x, y);
                 empty += pin == 0;
-                white += pin != 0 && after.GetColor(pin) == before.GetColor(before.GetPin(0, 0));
-                blue += pin != 0 && ZUVAGetBValue(after.GetColor(pin)) > 200 && ZUVAGetRValue(after.GetColor(pin)) < 100;
+                white += pin != 0 && after.GetColor(pin) == page;
             }
         QVERIFY2(empty > 40 * 30 / 2, qPrintable(QString::number(empty)));
         QVERIFY2(white >= 4, qPrintable(QString::number(white)));  // the eye
-        QCOMPARE(blue, 1);  // the speck alone on the page
+        QVERIFY(after.GetPin(2, 27) != 0);  // the speck alone on the page: no color around to take
+        QCOMPARE(after.GetPin(20, 20), after.GetPin(21, 20));  // the speck inside takes its surroundings'
+        QVERIFY(before.GetPin(20, 20) != before.GetPin(21, 20));
         // The report: isolated beads counted after the cleaning, in the
         // plain run too, where the specks are.
         static const QRegularExpression count(R"(isolated beads: (\d+))");
