@@ -158,9 +158,12 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     scroll->setWidget(options);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(options->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
-    scroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // Its full width when the screen has room, else what is left beside
+    // the views' least, scrolled across.
+    const int optionsWidth = options->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setMinimumWidth(std::min(optionsWidth, fontMetrics().averageCharWidth() * 24));
+    scroll->setMaximumWidth(optionsWidth + 2 * scroll->frameWidth());
+    scroll->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
     m_pViews = new QBoxLayout(QBoxLayout::LeftToRight);
     m_pViews->addWidget(m_pPicture, 1);
     m_pViews->addWidget(m_pPreview, 1);
@@ -180,7 +183,7 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     QSize wanted(960, 640);
     if (screen != nullptr)
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    resize(wanted.expandedTo(minimumSizeHint()));
+    resize(wanted);
 
     connect(m_pWidth, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::OnWidthChanged);
     connect(m_pHeight, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::OnHeightChanged);
