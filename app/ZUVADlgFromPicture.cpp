@@ -31,7 +31,7 @@
 #include "app/ZUVAPicturePane.h"
 #include "app/ZUVAMaterialChoice.h"
 #include "design/ZUVAData.h"
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAImportDesign.h"
 

@@ -12,7 +12,7 @@
 #include "app/ZUVAMainFrame.h"
 #include "design/ZUVAUserPrompts.h"
 #include "document/ZUVADocument.h"
-#include "import/ZUVABrandMatch.h"
+#include "import/ZUVAMatchToBrand.h"
 
 namespace {
 

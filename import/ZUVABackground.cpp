@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVANearestColor.h"
 
 namespace {
 

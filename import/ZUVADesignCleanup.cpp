@@ -1,6 +1,6 @@
 #include "import/ZUVADesignCleanup.h"
 
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVANearestColor.h"
 
 ZUVABeadGrid ZUVABeadGridOf(const CZUVAData &design)
 {

@@ -5,7 +5,7 @@
 
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAPictureReader.h"
-#include "import/ZUVAPinMapping.h"
+#include "import/ZUVAColorAssignment.h"
 
 CZUVAImportPreview::CZUVAImportPreview() = default;
 CZUVAImportPreview::~CZUVAImportPreview() = default;

@@ -17,8 +17,8 @@
 #include "import/ZUVABeadCleanup.h"
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVACellAverage.h"
-#include "import/ZUVACellsToPins.h"
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVAChoiceAndAssignment.h"
+#include "import/ZUVANearestColor.h"
 #include "import/ZUVAImportLimits.h"
 
 class CZUVAImportPreview {

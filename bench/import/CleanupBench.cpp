@@ -19,12 +19,12 @@
 #include "ExportBenchProcess.h"
 #include "ImportBenchInputs.h"
 #include "bench/app/BenchSpread.h"
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 #include "import/ZUVABeadCleanup.h"
 #include "import/ZUVACellAverage.h"
-#include "import/ZUVACellsToPins.h"
+#include "import/ZUVAChoiceAndAssignment.h"
 #include "import/ZUVAPictureReader.h"
-#include "import/ZUVAPinMapping.h"
+#include "import/ZUVAColorAssignment.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "import/ZUVABeadCleanup.h"
-#include "import/ZUVAColorMatch.h"
-#include "import/ZUVAPictureToPins.h"
+#include "import/ZUVANearestColor.h"
+#include "import/ZUVAImportPipeline.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {

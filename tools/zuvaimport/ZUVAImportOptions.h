@@ -2,7 +2,7 @@
 // The command line of zuvaimport.
 #include <string>
 
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 #include "import/ZUVABeadCleanup.h"
 #include "import/ZUVAImportLimits.h"
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAImportDesign.h"
 #include "ZUVAImportOptions.h"
 #include "import/ZUVAPictureReader.h"
-#include "import/ZUVAPictureToPins.h"
+#include "import/ZUVAImportPipeline.h"
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"

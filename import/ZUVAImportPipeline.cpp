@@ -1,8 +1,8 @@
-#include "import/ZUVAPictureToPins.h"
+#include "import/ZUVAImportPipeline.h"
 
 #include "import/ZUVACellAverage.h"
-#include "import/ZUVACellsToPins.h"
-#include "import/ZUVAPinMapping.h"
+#include "import/ZUVAChoiceAndAssignment.h"
+#include "import/ZUVAColorAssignment.h"
 
 std::vector<int> ZUVAPictureToPins(const QImage &picture, int width, int height, const ZUVABeadPalette &palette,
                                    int maxColors, ZUVADither dither, const ZUVACleanupOptions &cleanup,
