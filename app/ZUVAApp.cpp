@@ -98,6 +98,7 @@ int CZUVAApp::Run(int argc, char **argv)
     ZUVAWatchWindowsOnScreen(*qApp);
 
     auto frame = std::make_unique<CMainFrame>(SettingsPath(QCoreApplication::applicationFilePath()));
+    frame->SetProfilePath(CZUVAProfile::FilePath());
     CZUVAView *view = frame->GetView();
     // Printing from the command line never shows the main window; the
     // program ends after the print.

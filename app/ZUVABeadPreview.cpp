@@ -1,18 +1,21 @@
 #include "app/ZUVABeadPreview.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace {
 
-const QColor kBoard(232, 232, 232);  // the pegboard between beads
+// Every bead has a faint rim, so that a white bead stands out from the board.
+const QColor kRim(0, 0, 0, 70);
 constexpr int kSmallestBead = 5;    // below this a bead shows no hole
 
 }  // namespace
 
 CZUVABeadPreview::CZUVABeadPreview(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(320, 320);
+    // Small enough for a dialog on a 1024 x 768 screen at twice the scale.
+    setMinimumSize(80, 80);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -65,10 +68,12 @@ void CZUVABeadPreview::Render()
                 continue;
             }
             const QRectF square(x * cell, y * cell, cell, cell);
+            painter.setPen(QPen(kRim, 1));
             painter.setBrush(color);
             painter.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
             painter.setBrush(kBoard);
             painter.drawEllipse(square.center(), hole / 2, hole / 2);
+            painter.setPen(Qt::NoPen);
         }
     }
 }
@@ -79,4 +84,16 @@ void CZUVABeadPreview::paintEvent(QPaintEvent *)
     if (m_Image.isNull())
         return;
     painter.drawImage(QPoint((width() - m_Image.width()) / 2, (height() - m_Image.height()) / 2), m_Image);
+}
+
+void CZUVABeadPreview::mousePressEvent(QMouseEvent *event)
+{
+    if (m_Image.isNull() || event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint() -
+                      QPoint((width() - m_Image.width()) / 2, (height() - m_Image.height()) / 2);
+    const int cell = m_Image.width() / m_nWidth;
+    if (at.x() < 0 || at.y() < 0 || at.x() >= m_Image.width() || at.y() >= m_Image.height() || cell <= 0)
+        return;
+    emit CellClicked(at.x() / cell, at.y() / cell);
 }

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "import/ZUVABrandMatch.h"
+#include "import/ZUVAMatchToBrand.h"
 #include "import/ZUVAPaletteFolders.h"
 
 namespace {

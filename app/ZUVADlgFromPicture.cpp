@@ -8,7 +8,16 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSettings>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QUrl>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -19,9 +28,10 @@
 
 #include "app/ZUVABeadPreview.h"
 #include "app/ZUVABrandPalettes.h"
+#include "app/ZUVAPicturePane.h"
 #include "app/ZUVAMaterialChoice.h"
 #include "design/ZUVAData.h"
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAImportDesign.h"
 
@@ -41,13 +51,20 @@ int Follow(int given, int givenSide, int otherSide)
 }  // namespace
 
 CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(const QString &)> tell)
-    : QDialog(parent), m_Tell(std::move(tell))
+    : QDialog(parent), m_Tell(std::move(tell)), m_nStartAcross(kStartAcross)
 {
     m_Worker.setMaxThreadCount(1);
     setWindowTitle(tr("画像から作成"));
 
     m_pPath = new QLineEdit(this);
-    m_pPath->setReadOnly(true);
+    // A path typed or pasted opens as soon as it names a file.
+    m_pPath->setPlaceholderText(tr("画像ファイルのパスを入力するか、画像をここにドロップ"));
+    connect(m_pPath, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString path = text.trimmed();
+        if (path != m_strOpenPath && QFileInfo(path).isFile())
+            OpenPicture(path);
+    });
+    setAcceptDrops(true);
     auto *browse = new QPushButton(tr("参照(&B)..."), this);
     connect(browse, &QPushButton::clicked, this, &CZUVADlgFromPicture::Browse);
     auto *pathRow = new QHBoxLayout;
@@ -59,7 +76,6 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     for (QSpinBox *box : {m_pWidth, m_pHeight}) {
         box->setRange(1, kZUVAImportMaxSide);
         box->setValue(kStartAcross);
-        box->setKeyboardTracking(false);
     }
     m_pLink = new QCheckBox(tr("縦横比を保つ(&K)"), this);
     m_pLink->setChecked(true);
@@ -77,8 +93,30 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     m_pMaxColors = new QSpinBox(this);
     m_pMaxColors->setRange(0, kZUVADesignMaxColors);
     m_pMaxColors->setSpecialValueText(tr("制限なし"));
-    m_pMaxColors->setKeyboardTracking(false);
     m_pDither = new QCheckBox(tr("ディザリング(&D)"), this);
+
+    // The background: none, the corners' color, or a color picked off the preview.
+    m_pBackground = new QComboBox(this);
+    m_pBackground->addItem(tr("残す"));
+    m_pBackground->addItem(tr("自動 (四隅の色)"));
+    m_pBackground->addItem(tr("クリックした色"));
+    m_pBackground->setToolTip(tr("プレビューのビーズをクリックすると、そのセルの色を背景にします"));
+    m_pBackgroundSwatch = new QLabel(this);
+    m_pBackgroundSwatch->setFrameShape(QFrame::Box);
+    m_pBackgroundSwatch->setFixedSize(QSize(fontMetrics().height() * 2, fontMetrics().height()));
+    m_pTolerance = new QSpinBox(this);
+    m_pTolerance->setRange(0, int(ZUVABackground::kMaxTolerance));
+    m_pTolerance->setValue(int(ZUVABackground{}.tolerance));
+    auto *backgroundRow = new QHBoxLayout;
+    backgroundRow->addWidget(m_pBackground);
+    backgroundRow->addWidget(m_pBackgroundSwatch);
+    backgroundRow->addStretch(1);
+    ShowBackgroundColor();
+    m_pDespeckle = new QCheckBox(tr("孤立ビーズを整理する(&I)"), this);
+    m_pMinCount = new QSpinBox(this);
+    m_pMinCount->setRange(0, kZUVAImportMaxSide * kZUVAImportMaxSide);
+    m_pMinCount->setSpecialValueText(tr("まとめない"));
+    m_pMinCount->setSuffix(tr(" 個未満"));
 
     auto *form = new QFormLayout;
     // Labels of a row of controls take the first of them to their key.
@@ -92,18 +130,60 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     form->addRow(tr("素材:"), m_pMaterials);
     form->addRow(tr("最大色数(&C):"), m_pMaxColors);
     form->addRow(QString(), m_pDither);
+    auto *backgroundLabel = new QLabel(tr("背景(&G):"), this);
+    backgroundLabel->setBuddy(m_pBackground);
+    form->addRow(backgroundLabel, backgroundRow);
+    form->addRow(tr("背景の許容差(&T):"), m_pTolerance);
+    form->addRow(QString(), m_pDespeckle);
+    form->addRow(tr("少ない色をまとめる(&M):"), m_pMinCount);
 
     m_pPreview = new CZUVABeadPreview(this);
+    m_pPicture = new CZUVAPicturePane(this);
+    m_pPictureUnder = new QCheckBox(tr("画像をプレビューの下に表示(&U)"), this);
     m_pSummary = new QLabel(this);
+    m_pSummary->setWordWrap(true);
     m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(m_pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_pButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // The options on the left, scrolled when the screen is too small for
+    // them; the picture and its beads on the right, taking what is left.
+    auto *options = new QWidget;
+    auto *optionsLayout = new QVBoxLayout(options);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    optionsLayout->addLayout(form);
+    optionsLayout->addWidget(m_pPictureUnder);
+    optionsLayout->addStretch(1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(options);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Its full width when the screen has room, else what is left beside
+    // the views' least, scrolled across.
+    const int optionsWidth = options->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setMinimumWidth(std::min(optionsWidth, fontMetrics().averageCharWidth() * 24));
+    scroll->setMaximumWidth(optionsWidth + 2 * scroll->frameWidth());
+    scroll->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
+    m_pViews = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_pViews->addWidget(m_pPicture, 1);
+    m_pViews->addWidget(m_pPreview, 1);
+    auto *top = new QHBoxLayout;
+    top->addWidget(scroll);
+    top->addLayout(m_pViews, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(m_pPreview, 1);
+    layout->addLayout(top, 1);
     layout->addWidget(m_pSummary);
     layout->addWidget(m_pButtons);
+    connect(m_pPictureUnder, &QCheckBox::toggled, this, [this](bool under) {
+        m_pViews->setDirection(under ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
+    });
+    // As large as suits a picture beside its beads, but never larger than
+    // the screen it opens on: the views and then the options shrink.
+    const QScreen *screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    QSize wanted(960, 640);
+    if (screen != nullptr)
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(wanted);
 
     connect(m_pWidth, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::OnWidthChanged);
     connect(m_pHeight, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::OnHeightChanged);
@@ -115,6 +195,11 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     connect(m_pMaterials, &CZUVAMaterialChoice::Changed, this, &CZUVADlgFromPicture::ScheduleRefresh);
     connect(m_pMaxColors, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
     connect(m_pDither, &QCheckBox::toggled, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pBackground, &QComboBox::currentIndexChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pTolerance, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pDespeckle, &QCheckBox::toggled, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pMinCount, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    connect(m_pPreview, &CZUVABeadPreview::CellClicked, this, &CZUVADlgFromPicture::PickBackground);
     UpdateOkButton();
 }
 
@@ -123,10 +208,109 @@ CZUVADlgFromPicture::~CZUVADlgFromPicture()
     m_Worker.waitForDone();
 }
 
+namespace {
+
+const QString kOptionsGroup = QStringLiteral("Make from Picture");
+
+}  // namespace
+
+void CZUVADlgFromPicture::RestoreOptions(const QString &profilePath)
+{
+    QSettings profile(profilePath, QSettings::IniFormat);
+    profile.beginGroup(kOptionsGroup);
+    m_strFolder = profile.value(QStringLiteral("Folder")).toString();
+    m_nStartAcross = std::clamp(profile.value(QStringLiteral("Width"), kStartAcross).toInt(), 1, kZUVAImportMaxSide);
+    const int brand = m_pBrand->findData(profile.value(QStringLiteral("Brand")).toString());
+    if (brand >= 0)
+        m_pBrand->setCurrentIndex(brand);
+    std::set<ZUVABeadMaterial> materials;
+    if (ZUVAParseMaterialList(profile.value(QStringLiteral("Materials")).toString().toStdString(), materials).empty())
+        m_pMaterials->SetMaterials(materials);
+    m_pMaxColors->setValue(profile.value(QStringLiteral("MaxColors"), 0).toInt());
+    m_pDither->setChecked(profile.value(QStringLiteral("Dither"), false).toBool());
+    m_pBackground->setCurrentIndex(std::clamp(profile.value(QStringLiteral("Background"), 0).toInt(), 0, 2));
+    const QColor color(profile.value(QStringLiteral("BackgroundColor")).toString());
+    if (color.isValid())
+        m_BackgroundColor = color.rgb();
+    ShowBackgroundColor();
+    m_pTolerance->setValue(profile.value(QStringLiteral("Tolerance"), m_pTolerance->value()).toInt());
+    m_pDespeckle->setChecked(profile.value(QStringLiteral("Despeckle"), false).toBool());
+    m_pMinCount->setValue(profile.value(QStringLiteral("MinCount"), 0).toInt());
+    m_pPictureUnder->setChecked(profile.value(QStringLiteral("PictureUnder"), false).toBool());
+}
+
+void CZUVADlgFromPicture::StoreOptions(const QString &profilePath) const
+{
+    QSettings profile(profilePath, QSettings::IniFormat);
+    profile.beginGroup(kOptionsGroup);
+    if (!m_strOpenPath.isEmpty())
+        profile.setValue(QStringLiteral("Folder"), QFileInfo(m_strOpenPath).absolutePath());
+    profile.setValue(QStringLiteral("Width"), m_pWidth->value());
+    profile.setValue(QStringLiteral("Brand"), QString::fromStdString(BrandName()));
+    QStringList materials;
+    for (const ZUVABeadMaterial material : m_pMaterials->Materials())
+        materials << QString::fromLatin1(ZUVABeadMaterialWord(material));
+    profile.setValue(QStringLiteral("Materials"), materials.join(u','));
+    profile.setValue(QStringLiteral("MaxColors"), m_pMaxColors->value());
+    profile.setValue(QStringLiteral("Dither"), m_pDither->isChecked());
+    profile.setValue(QStringLiteral("Background"), m_pBackground->currentIndex());
+    profile.setValue(QStringLiteral("BackgroundColor"), QColor(m_BackgroundColor).name());
+    profile.setValue(QStringLiteral("Tolerance"), m_pTolerance->value());
+    profile.setValue(QStringLiteral("Despeckle"), m_pDespeckle->isChecked());
+    profile.setValue(QStringLiteral("MinCount"), m_pMinCount->value());
+    profile.setValue(QStringLiteral("PictureUnder"), m_pPictureUnder->isChecked());
+}
+
+void CZUVADlgFromPicture::keyPressEvent(QKeyEvent *event)
+{
+    // Enter in a number or the picture's path takes what was typed; it does
+    // not end the dialog, which a person typing a size does not expect.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget *focus = focusWidget();
+    if (enter && focus != nullptr) {
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(focus)) {
+            box->interpretText();
+            return;
+        }
+        if (focus == m_pPath) {
+            const QString path = m_pPath->text().trimmed();
+            if (path != m_strOpenPath)
+                OpenPicture(path);
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CZUVADlgFromPicture::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DroppedPicture(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CZUVADlgFromPicture::dropEvent(QDropEvent *event)
+{
+    const QString path = DroppedPicture(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenPicture(path);
+}
+
+QString CZUVADlgFromPicture::DroppedPicture(const QMimeData *data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
+            return url.toLocalFile();
+    return {};
+}
+
 void CZUVADlgFromPicture::Browse()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("画像を開く"), m_pPath->text(),
+        this, tr("画像を開く"), m_strOpenPath.isEmpty() ? m_strFolder : m_strOpenPath,
         tr("画像 (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff);;すべてのファイル (*)"));
     if (!path.isEmpty())
         OpenPicture(path);
@@ -142,13 +326,16 @@ bool CZUVADlgFromPicture::OpenPicture(const QString &path)
             m_Tell(tr("画像を読み込めませんでした。\n%1\n%2").arg(path, QString::fromStdString(error)));
         return false;
     }
-    m_pPath->setText(path);
+    if (m_pPath->text().trimmed() != path)
+        m_pPath->setText(path);
+    m_strOpenPath = path;
+    m_pPicture->SetPicture(m_Import.GetPicture());
     m_bHavePicture = true;
     // The picture as decoded has the shape of the picture as shown.
     m_PictureSize = m_Import.GetPictureSize();
     QSize own;
     ZUVADesignSize(m_PictureSize, 0, 0, own);
-    const int across = std::min(own.width(), kStartAcross);
+    const int across = std::min(own.width(), m_nStartAcross);
     m_bLinking = true;
     m_pWidth->setValue(across);
     m_pHeight->setValue(Follow(across, m_PictureSize.width(), m_PictureSize.height()));
@@ -216,16 +403,50 @@ CZUVADlgFromPicture::Request CZUVADlgFromPicture::CurrentRequest() const
     request.size = QSize(m_pWidth->value(), m_pHeight->value());
     request.maxColors = m_pMaxColors->value();
     request.dither = m_pDither->isChecked() ? ZUVADither::FloydSteinberg : ZUVADither::None;
+    ZUVABackground &background = request.cleanup.background;
+    background.mode = m_pBackground->currentIndex() == 1   ? ZUVABackground::Mode::Auto
+                      : m_pBackground->currentIndex() == 2 ? ZUVABackground::Mode::Color
+                                                           : ZUVABackground::Mode::None;
+    background.color = ZUVALinearOf(std::uint8_t(qRed(m_BackgroundColor)), std::uint8_t(qGreen(m_BackgroundColor)),
+                                     std::uint8_t(qBlue(m_BackgroundColor)));
+    background.tolerance = m_pTolerance->value();
+    request.cleanup.despeckle = m_pDespeckle->isChecked();
+    request.cleanup.minCount = m_pMinCount->value();
     return request;
 }
 
-std::vector<int> CZUVADlgFromPicture::Work(const Request &request)
+CZUVADlgFromPicture::Outcome CZUVADlgFromPicture::Work(const Request &request)
 {
     m_Import.SetPalette(request.palette);
     m_Import.SetSize(request.size);
     m_Import.SetMaxColors(request.maxColors);
     m_Import.SetDither(request.dither);
-    return m_Import.Pins();
+    m_Import.SetCleanup(request.cleanup);
+    Outcome outcome;
+    outcome.pins = m_Import.Pins();
+    outcome.quality = m_Import.GetQuality();
+    outcome.backgroundFound = m_Import.GetBackgroundResult().found;
+    return outcome;
+}
+
+void CZUVADlgFromPicture::PickBackground(int x, int y)
+{
+    m_Worker.waitForDone();  // the preview's cells are this thread's to read
+    QRgb color;
+    if (!m_Import.CellColor(x, y, color))
+        return;
+    m_BackgroundColor = color;
+    ShowBackgroundColor();
+    if (m_pBackground->currentIndex() == 2)
+        ScheduleRefresh();
+    else
+        m_pBackground->setCurrentIndex(2);
+}
+
+void CZUVADlgFromPicture::ShowBackgroundColor()
+{
+    m_pBackgroundSwatch->setStyleSheet(QStringLiteral("background-color: %1").arg(QColor(m_BackgroundColor).name()));
+    m_pBackgroundSwatch->setToolTip(QColor(m_BackgroundColor).name());
 }
 
 void CZUVADlgFromPicture::Start(const Request &request)
@@ -233,14 +454,14 @@ void CZUVADlgFromPicture::Start(const Request &request)
     m_bBusy = true;
     const int generation = ++m_nGeneration;
     m_Worker.start([this, request, generation] {
-        std::vector<int> pins = Work(request);
+        Outcome outcome = Work(request);
         QMetaObject::invokeMethod(
             this,
-            [this, request, generation, pins = std::move(pins)] {
+            [this, request, generation, outcome = std::move(outcome)] {
                 if (generation != m_nGeneration)
                     return;  // RefreshNow has shown newer options since
                 m_bBusy = false;
-                Show(request, pins);
+                Show(request, outcome);
                 if (m_Pending) {
                     const Request next = *m_Pending;
                     m_Pending.reset();
@@ -262,8 +483,9 @@ void CZUVADlgFromPicture::RefreshNow()
     Show(request, Work(request));
 }
 
-void CZUVADlgFromPicture::Show(const Request &request, const std::vector<int> &pins)
+void CZUVADlgFromPicture::Show(const Request &request, const Outcome &outcome)
 {
+    const std::vector<int> &pins = outcome.pins;
     m_bHaveBeads = !request.palette.empty();
     if (pins.empty()) {
         m_pPreview->Clear();
@@ -272,8 +494,14 @@ void CZUVADlgFromPicture::Show(const Request &request, const std::vector<int> &p
         m_pPreview->SetDesign(pins, request.size.width(), request.size.height(), request.palette);
         std::set<int> used(pins.begin(), pins.end());
         used.erase(-1);
-        m_pSummary->setText(
-            tr("%1 x %2 ピン、%3 色").arg(request.size.width()).arg(request.size.height()).arg(int(used.size())));
+        QString summary =
+            tr("%1 x %2 ピン、%3 色").arg(request.size.width()).arg(request.size.height()).arg(int(used.size()));
+        summary += tr("、孤立ビーズ %1 個、平均の色の差 %2")
+                       .arg(qulonglong(outcome.quality.isolated))
+                       .arg(QLocale().toString(outcome.quality.meanDifference, 'f', 1));
+        if (request.cleanup.background.mode == ZUVABackground::Mode::Auto && !outcome.backgroundFound)
+            summary += tr("\n四隅の色がそろっていないので、背景は残します。");
+        m_pSummary->setText(summary);
     }
     UpdateOkButton();
 }
@@ -283,14 +511,13 @@ void CZUVADlgFromPicture::UpdateOkButton()
     m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(m_bHavePicture && m_bHaveBeads);
 }
 
-std::string CZUVADlgFromPicture::DesignContent()
+bool CZUVADlgFromPicture::MakeDesign(CZUVAData &design)
 {
     RefreshNow();  // the options as they are now, whatever the worker was at
     const std::vector<int> &pins = m_Import.Pins();
     if (pins.empty())
-        return {};
-    CZUVAData design;  // no settings file: nothing is read from or written to one
+        return false;
     const QSize size = m_Import.GetSize();
     ZUVAFillDesign(design, size.width(), size.height(), pins, m_Import.GetPalette());
-    return design.FormatCsv();
+    return true;
 }

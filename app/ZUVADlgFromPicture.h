@@ -1,7 +1,8 @@
 #pragma once
 // "画像から作成": a picture, the design's size in pins (linked by the
 // picture's shape unless unlinked), a bead brand, its materials, the most
-// colors and dithering, with the design shown as beads as the options
+// colors and dithering, the background left empty, isolated beads and rare
+// colors cleaned, with the design shown as beads as the options
 // change. The picture is decoded once; each change redoes only what it
 // touches (CZUVAImportPreview), on a worker thread, so the dialog keeps
 // answering while a large design is worked out; changes made meanwhile are
@@ -16,7 +17,11 @@
 
 #include "import/ZUVAImportPreview.h"
 
+class CZUVAData;
 class CZUVABeadPreview;
+class CZUVAPicturePane;
+class QBoxLayout;
+class QMimeData;
 class CZUVAMaterialChoice;
 class QCheckBox;
 class QComboBox;
@@ -32,8 +37,15 @@ public:
     CZUVADlgFromPicture(QWidget *parent, std::function<void(const QString &)> tell);
     ~CZUVADlgFromPicture() override;
 
+    // The options and picture folder of the dialog last accepted, kept in
+    // the per-user profile at path (an INI file; other groups stay).
+    void RestoreOptions(const QString &profilePath);
+    void StoreOptions(const QString &profilePath) const;
+
     // Reads the picture; on failure tells why and keeps what was there.
     bool OpenPicture(const QString &path);
+    // The first local file among dropped URLs, or empty.
+    static QString DroppedPicture(const QMimeData *data);
 
     // The controls, for the person's scripted stand-in in tests.
     QSpinBox *WidthBox() const { return m_pWidth; }
@@ -43,7 +55,20 @@ public:
     CZUVAMaterialChoice *Materials() const { return m_pMaterials; }
     QSpinBox *MaxColorsBox() const { return m_pMaxColors; }
     QCheckBox *DitherBox() const { return m_pDither; }
+    QComboBox *BackgroundBox() const { return m_pBackground; }
+    QSpinBox *ToleranceBox() const { return m_pTolerance; }
+    QCheckBox *DespeckleBox() const { return m_pDespeckle; }
+    QSpinBox *MinCountBox() const { return m_pMinCount; }
+    QLabel *Summary() const { return m_pSummary; }
+    // The background color picked off the preview (a cell's average color).
+    QRgb BackgroundColor() const { return m_BackgroundColor; }
+    // As a click on the preview's cell (x, y) does: that cell's color
+    // becomes the background.
+    void PickBackground(int x, int y);
     CZUVABeadPreview *Preview() const { return m_pPreview; }
+    CZUVAPicturePane *PicturePane() const { return m_pPicture; }
+    QCheckBox *PictureUnderBox() const { return m_pPictureUnder; }
+    QLineEdit *PathBox() const { return m_pPath; }
     QDialogButtonBox *Buttons() const { return m_pButtons; }
 
     // Brings the preview up to date now (it otherwise waits for the event
@@ -51,8 +76,14 @@ public:
     void RefreshNow();
     // The chosen brand's name ("hama").
     std::string BrandName() const;
-    // The design file content of the design as previewed; empty without one.
-    std::string DesignContent();
+    // The design as previewed, into design (which the caller made without
+    // a settings file); false without one.
+    bool MakeDesign(CZUVAData &design);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // The options as the controls show them.
@@ -61,13 +92,21 @@ private:
         QSize size;
         int maxColors = 0;
         ZUVADither dither = ZUVADither::None;
+        ZUVACleanupOptions cleanup;
+    };
+    // What the preview worked out for a request.
+    struct Outcome {
+        std::vector<int> pins;
+        ZUVADesignQuality quality;
+        bool backgroundFound = false;
     };
     Request CurrentRequest() const;
     // Hands the options to the preview and works out its pins (on whichever
     // thread owns the preview at the time).
-    std::vector<int> Work(const Request &request);
+    Outcome Work(const Request &request);
     void Start(const Request &request);
-    void Show(const Request &request, const std::vector<int> &pins);
+    void Show(const Request &request, const Outcome &outcome);
+    void ShowBackgroundColor();
     void Browse();
     void OnWidthChanged(int width);
     void OnHeightChanged(int height);
@@ -94,7 +133,19 @@ private:
     CZUVAMaterialChoice *m_pMaterials = nullptr;
     QSpinBox *m_pMaxColors = nullptr;
     QCheckBox *m_pDither = nullptr;
+    QComboBox *m_pBackground = nullptr;
+    QLabel *m_pBackgroundSwatch = nullptr;
+    QSpinBox *m_pTolerance = nullptr;
+    QCheckBox *m_pDespeckle = nullptr;
+    QSpinBox *m_pMinCount = nullptr;
+    QRgb m_BackgroundColor = 0xffffffff;
     QLabel *m_pSummary = nullptr;
     CZUVABeadPreview *m_pPreview = nullptr;
+    CZUVAPicturePane *m_pPicture = nullptr;
+    QCheckBox *m_pPictureUnder = nullptr;
+    QBoxLayout *m_pViews = nullptr;
+    QString m_strOpenPath;  // the picture shown
+    QString m_strFolder;    // where the file dialog starts
+    int m_nStartAcross;     // a new picture's design width, unless the picture is smaller
     QDialogButtonBox *m_pButtons = nullptr;
 };

@@ -8,7 +8,7 @@
 
 #include "app/ZUVABrandPalettes.h"
 #include "app/ZUVAMaterialChoice.h"
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 
 CZUVADlgMatchBrand::CZUVADlgMatchBrand(QWidget *parent) : QDialog(parent)
 {

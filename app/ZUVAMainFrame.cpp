@@ -29,8 +29,9 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     ZUVAInitResources();
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(ZUVAAppTitleText());
-    // Files dropped on the window are refused, and the bars offer no menu of their own.
-    setAcceptDrops(false);
+    // Of files dropped on the window only a picture is taken (it opens in
+    // "画像から作成"), and the bars offer no menu of their own.
+    setAcceptDrops(true);
     setContextMenuPolicy(Qt::NoContextMenu);
     PreCreateWindow();
 
@@ -38,8 +39,7 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     // Before the view hears of it: a design from elsewhere has its brand
     // (or none) by the time its palette window is made.
     connect(m_pDocument, &CZUVADocument::DesignReplaced, this, [this] {
-        m_strDesignBrand = m_strNextBrand;
-        m_strNextBrand.clear();
+        m_strDesignBrand = m_pDocument->GetBrand();
         m_PatternBoard.reset();
         if (m_pView != nullptr) {
             ShowPegboard();
@@ -187,6 +187,10 @@ void CMainFrame::OnCommand(int id)
     case ZUVACommandTarget::Frame:
         if (id == ID_TOOL_REPLACE_COLOR)
             OnReplaceColor();
+        else if (id == ID_TOOL_TIDY_ISOLATED)
+            OnTidyIsolatedBeads();
+        else if (id == ID_TOOL_MERGE_RARE_COLORS)
+            OnMergeRareColors();
         else if (id == ID_BEADS_FROM_PICTURE)
             OnMakeFromPicture();
         else if (id == ID_BEADS_MATCH_BRAND)

@@ -39,6 +39,13 @@ public:
     QAction *GetAction(int id) const { return m_Actions.value(id); }
     QToolBar *GetToolBar() const { return m_pToolBar; }
 
+    // The per-user profile, where dialogs keep the options last used; empty
+    // (as in tests): nothing is kept.
+    void SetProfilePath(const QString &path) { m_strProfilePath = path; }
+    // Opens "画像から作成" on a picture (a file dropped on the window); an
+    // empty path: the dialog as the menu opens it.
+    void OnMakeFromPicture(const QString &picture = {});
+
     // Carries out a command of the table, as its menu item, key or button does.
     void OnCommand(int id);
     // Refreshes every command's enabled state and check mark.
@@ -58,6 +65,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void PreCreateWindow();
@@ -68,10 +77,13 @@ private:
     void ToggleBar(QWidget *bar);
     void OnAppAbout();
     void OnReplaceColor();
+    // Isolated beads and rare colors cleaned as one edit each
+    // (ZUVAMainFrameCleanup.cpp).
+    void OnTidyIsolatedBeads();
+    void OnMergeRareColors();
     // The Beads menu: a design from a picture and brand colors
     // (ZUVAMainFrameBrands.cpp), the pattern printed or written as PDF
     // (ZUVAMainFramePattern.cpp).
-    void OnMakeFromPicture();
     void OnMatchBrand();
     // Each swatch says which bead it is when the palette is a brand's.
     void DescribePaletteSwatches();
@@ -103,10 +115,8 @@ private:
     // manager has told the size of the frame around the window.
     QSize m_RequestedOuterSize;
     CZUVAUserPrompts *m_pPrompts = nullptr;
-    // The brand last chosen for this design (made from a picture, matched),
-    // and the one the design about to come was made in.
+    // The brand last chosen for this design (made from a picture, matched).
     std::string m_strDesignBrand;
-    std::string m_strNextBrand;
     // The board and side last chosen for this design's pattern.
     std::optional<ZUVAPegboard> m_PatternBoard;
     bool m_bPatternMirror = false;
@@ -114,4 +124,5 @@ private:
     QLabel *m_pPlaceLabel = nullptr;
     int m_nPlaceX = -1;
     int m_nPlaceY = -1;
+    QString m_strProfilePath;
 };

@@ -1,6 +1,10 @@
 // The Beads menu's brand commands: a new design from a picture in a bead
 // brand's colors, and the design's colors matched to a brand.
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
 
 #include "app/ZUVABrandPalettes.h"
 #include "app/ZUVADlgFromPicture.h"
@@ -8,7 +12,7 @@
 #include "app/ZUVAMainFrame.h"
 #include "design/ZUVAUserPrompts.h"
 #include "document/ZUVADocument.h"
-#include "import/ZUVABrandMatch.h"
+#include "import/ZUVAMatchToBrand.h"
 
 namespace {
 
@@ -23,21 +27,25 @@ std::vector<COLORREF> PaletteColors(const CZUVAData &data)
 
 }  // namespace
 
-void CMainFrame::OnMakeFromPicture()
+void CMainFrame::OnMakeFromPicture(const QString &picture)
 {
     CZUVADlgFromPicture dialog(this, [this](const QString &message) {
         if (m_pPrompts != nullptr)
             m_pPrompts->ShowError(message.toStdString());
     });
+    if (!m_strProfilePath.isEmpty())
+        dialog.RestoreOptions(m_strProfilePath);
+    if (!picture.isEmpty())
+        dialog.OpenPicture(picture);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::string content = dialog.DesignContent();
-    if (content.empty())
+    if (!m_strProfilePath.isEmpty())
+        dialog.StoreOptions(m_strProfilePath);
+    CZUVAData design;  // no settings file: nothing is read from or written to one
+    if (!dialog.MakeDesign(design))
         return;
     // As New: the question about unsaved changes, then the design.
-    m_strNextBrand = dialog.BrandName();
-    m_pDocument->NewDesignFrom(content);
-    m_strNextBrand.clear();
+    m_pDocument->NewDesignFrom(design, dialog.BrandName());
 }
 
 void CMainFrame::OnMatchBrand()
@@ -77,4 +85,22 @@ void CMainFrame::DescribePaletteSwatches()
     for (std::size_t i = 0; i < beads.size(); ++i)
         texts[i + 1] = ZUVADescribeBead(*brand, *beads[i]);
     m_pPaletteWindow->DescribeSwatches(texts);
+}
+
+// A picture dropped on the window opens in "画像から作成"; nothing else is
+// taken (a design file opens through the File menu).
+void CMainFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!CZUVADlgFromPicture::DroppedPicture(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent *event)
+{
+    const QString picture = CZUVADlgFromPicture::DroppedPicture(event->mimeData());
+    if (picture.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop ends: the dialog's own loop does not run inside the drag's.
+    QTimer::singleShot(0, this, [this, picture] { OnMakeFromPicture(picture); });
 }

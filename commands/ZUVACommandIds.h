@@ -18,6 +18,8 @@ enum ZUVACommandId : int {
     ID_TOOL_REPLACE_COLOR = 33010,
     ID_TOOL_MIRROR_H = 33011,
     ID_TOOL_MIRROR_V = 33012,
+    ID_TOOL_TIDY_ISOLATED = 33013,
+    ID_TOOL_MERGE_RARE_COLORS = 33014,
     // The Beads menu: designs from pictures, brand colors and patterns.
     ID_BEADS_FROM_PICTURE = 33020,
     ID_BEADS_MATCH_BRAND = 33021,

@@ -136,6 +136,10 @@ public:
     // Takes back a recovery copy's content as an unsaved design that
     // belongs to originalPath (empty: a design without a file).
     void RestoreDesign(const std::string &content, const std::string &originalPath);
+    // A design made elsewhere (from a picture) becomes this one, as a design
+    // file of it would be read: its cells, colors, counts and current color;
+    // no file, modified, and the history emptied.
+    void TakeDesign(const CZUVAData &made);
     // Writes PINX, PINY and PINWIDTH now, as the destructor does, for a run
     // that ends without it.
     void WriteSettings() { WriteSettingsOnExit(); }

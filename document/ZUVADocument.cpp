@@ -83,13 +83,12 @@ int CZUVADocument::NewDesign()
     return AfterDesignCommand(m_pData->NewDesign(1));
 }
 
-int CZUVADocument::NewDesignFrom(const std::string &content)
+int CZUVADocument::NewDesignFrom(const CZUVAData &made, const std::string &brand)
 {
     if (m_pData->ConfirmDiscard() == 0)
         return AfterDesignCommand(0);
-    // Taken in as a kept design is: no file yet, and not saved.
-    m_pData->RestoreDesign(content, std::string());
-    return AfterDesignCommand(1);
+    m_pData->TakeDesign(made);
+    return AfterDesignCommand(1, brand);
 }
 
 int CZUVADocument::OpenDesign()
@@ -102,10 +101,12 @@ int CZUVADocument::OpenDesignFile(const std::string &path)
     return AfterDesignCommand(m_pData->OpenDesignFile(path));
 }
 
-int CZUVADocument::AfterDesignCommand(int done)
+int CZUVADocument::AfterDesignCommand(int done, const std::string &brand)
 {
-    if (done != 0)
+    if (done != 0) {
+        m_strBrand = brand;
         emit DesignReplaced();
+    }
     // Also when nothing new came: a save before it may have changed the title.
     AnnounceState();
     return done;

@@ -37,10 +37,13 @@ public:
     // The first design of a run, sized from the settings file.
     void StartDesign();
     int NewDesign();
-    // A design made elsewhere (a design file's content) becomes the open one
-    // as New makes one: the question about unsaved changes first, then the
-    // design without a file, modified. 0 when the person kept the old one.
-    int NewDesignFrom(const std::string &content);
+    // A design made elsewhere becomes the open one as New makes one: the
+    // question about unsaved changes first, then the design without a file,
+    // modified, in the bead brand it was made in ("" none). 0 when the
+    // person kept the old one.
+    int NewDesignFrom(const CZUVAData &made, const std::string &brand);
+    // The bead brand the open design was made in; "" for any other design.
+    const std::string &GetBrand() const { return m_strBrand; }
     int OpenDesign();
     int OpenDesignFile(const std::string &path);
     int SaveDesign();
@@ -82,9 +85,11 @@ private:
     // differ from what was last told.
     void AnnounceState();
     // After a command that may have made a new design (done nonzero): tells it, then the state.
-    int AfterDesignCommand(int done);
+    // brand: of the design that came, when one did.
+    int AfterDesignCommand(int done, const std::string &brand = {});
 
     std::unique_ptr<CZUVAData> m_pData;
+    std::string m_strBrand;
     bool m_bToldAny = false;
     std::string m_strToldPath;
     int m_nToldModified = -1;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVANearestColor.h"
 
 // cells: the color of every cell that gets a pin. Returns at most maxColors
 // palette indices, ascending. When the cells' nearest colors number no more

@@ -5,7 +5,7 @@
 
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAPictureReader.h"
-#include "import/ZUVAPinMapping.h"
+#include "import/ZUVAColorAssignment.h"
 
 CZUVAImportPreview::CZUVAImportPreview() = default;
 CZUVAImportPreview::~CZUVAImportPreview() = default;
@@ -53,9 +53,40 @@ void CZUVAImportPreview::SetSize(QSize design)
 void CZUVAImportPreview::ForgetCells()
 {
     m_Cells.reset();
+    m_AllLabs.reset();
+    ForgetBackground();
+}
+
+void CZUVAImportPreview::ForgetBackground()
+{
+    m_Cleared.reset();
     m_CellLabs.reset();
     m_Chosen = {};
+    m_Mapped.reset();
     m_Pins.reset();
+}
+
+void CZUVAImportPreview::SetCleanup(const ZUVACleanupOptions &cleanup)
+{
+    if (cleanup == m_Cleanup)
+        return;
+    const bool background = !(cleanup.background == m_Cleanup.background);
+    m_Cleanup = cleanup;
+    if (background)
+        ForgetBackground();
+    m_Pins.reset();
+}
+
+bool CZUVAImportPreview::CellColor(int x, int y, QRgb &color) const
+{
+    if (!m_Cells || x < 0 || y < 0 || x >= m_Cells->width || y >= m_Cells->height)
+        return false;
+    const std::size_t i = m_Cells->Index(x, y);
+    if (m_Cells->empty[i])
+        return false;
+    const ZUVALinearRgb &c = m_Cells->color[i];
+    color = qRgb(ZUVALinearToSrgb(c.r), ZUVALinearToSrgb(c.g), ZUVALinearToSrgb(c.b));
+    return true;
 }
 
 void CZUVAImportPreview::SetPalette(const ZUVABeadPalette &palette)
@@ -74,6 +105,7 @@ void CZUVAImportPreview::SetPalette(const ZUVABeadPalette &palette)
     std::shared_ptr<const ZUVACellColors> cellColors = std::move(m_Chosen.cellColors);
     m_Chosen = {};
     m_Chosen.cellColors = std::move(cellColors);
+    m_Mapped.reset();
     m_Pins.reset();
 }
 
@@ -82,6 +114,7 @@ void CZUVAImportPreview::SetMaxColors(int maxColors)
     if (maxColors == m_nMaxColors)
         return;
     m_nMaxColors = maxColors;
+    m_Mapped.reset();
     m_Pins.reset();
 }
 
@@ -90,6 +123,7 @@ void CZUVAImportPreview::SetDither(ZUVADither dither)
     if (dither == m_Dither)
         return;
     m_Dither = dither;
+    m_Mapped.reset();
     m_Pins.reset();
 }
 
@@ -101,14 +135,31 @@ const std::vector<int> &CZUVAImportPreview::Pins()
         return *m_Pins;
     if (!m_Cells)
         m_Cells = ZUVAAverageCells(m_Picture, m_Size.width(), m_Size.height());
-    if (!m_CellLabs)
-        m_CellLabs = ZUVASolidCellLabs(m_Converter, *m_Cells);
-    // A preview is waited for: every core works out the differences.
-    m_Chosen.threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    // A new size or palette needs a new table of the same size or so: its
-    // memory, already in use, is not handed back and asked for again.
-    m_Chosen.table = &m_Table;
-    m_Pins = ZUVACellsToPins({m_Converter, *m_Cells, m_Colors, m_ColorLabs, &*m_CellLabs}, m_nMaxColors, m_Dither,
-                             &m_Chosen);
+    if (!m_AllLabs)
+        m_AllLabs = ZUVALabsOf(m_Converter, m_Cells->color);
+    if (!m_Cleared) {
+        m_Cleared = *m_Cells;
+        m_BackgroundResult = ZUVARemoveBackground(*m_Cleared, *m_AllLabs, m_Cleanup.background);
+    }
+    if (!m_CellLabs) {
+        // The same values a conversion of the filled cells alone gives.
+        m_CellLabs.emplace();
+        for (std::size_t i = 0; i < m_Cleared->color.size(); ++i)
+            if (!m_Cleared->empty[i])
+                m_CellLabs->push_back((*m_AllLabs)[i]);
+    }
+    if (!m_Mapped) {
+        // A preview is waited for: every core works out the differences.
+        m_Chosen.threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        // A new size or palette needs a new table of the same size or so: its
+        // memory, already in use, is not handed back and asked for again.
+        m_Chosen.table = &m_Table;
+        m_Mapped = ZUVACellsToPins({m_Converter, *m_Cleared, m_Colors, m_ColorLabs, &*m_CellLabs}, m_nMaxColors,
+                                   m_Dither, &m_Chosen);
+    }
+    ZUVABeadGrid grid{m_Size.width(), m_Size.height(), *m_Mapped, *m_AllLabs, m_ColorLabs};
+    ZUVACleanBeads(grid, m_Cleanup);
+    m_Quality = ZUVAMeasureDesign(grid);
+    m_Pins = std::move(grid.beads);
     return *m_Pins;
 }

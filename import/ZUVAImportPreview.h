@@ -4,7 +4,9 @@
 // only what that option touches. The cells' averages, their CIELAB values
 // and their distinct colors stay while only the palette, the color limit or
 // the dithering changes; the palette's own values stay while only the size
-// does; the colors chosen for a limit stay while only the dithering changes.
+// does; the colors chosen for a limit stay while only the dithering changes;
+// the cells' colors stay while only the background changes, and the beads
+// before the cleaning steps while only those steps change.
 #include <QImage>
 #include <QSize>
 #include <memory>
@@ -12,10 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "import/ZUVABeadCleanup.h"
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVACellAverage.h"
-#include "import/ZUVACellsToPins.h"
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVAChoiceAndAssignment.h"
+#include "import/ZUVANearestColor.h"
 #include "import/ZUVAImportLimits.h"
 
 class CZUVAImportPreview {
@@ -42,6 +45,7 @@ public:
     void SetPalette(const ZUVABeadPalette &palette);
     void SetMaxColors(int maxColors);
     void SetDither(ZUVADither dither);
+    void SetCleanup(const ZUVACleanupOptions &cleanup);
 
     QSize GetSize() const { return m_Size; }
     const ZUVABeadPalette &GetPalette() const { return m_Palette; }
@@ -50,10 +54,19 @@ public:
     // are now; computed only when an option changed since the last call.
     // Empty while there is no picture, size or palette.
     const std::vector<int> &Pins();
+    // After Pins: what the background step found, and the design's
+    // isolated beads and mean color difference.
+    const ZUVABackgroundResult &GetBackgroundResult() const { return m_BackgroundResult; }
+    const ZUVADesignQuality &GetQuality() const { return m_Quality; }
+    // After Pins: the averaged color of a cell of the design (as 8-bit
+    // sRGB), for picking a background color off the preview.
+    bool CellColor(int x, int y, QRgb &color) const;
 
 private:
     // A new picture or size: everything worked out from the cells goes.
     void ForgetCells();
+    // A new background: everything from the colors chosen on goes.
+    void ForgetBackground();
 
     CZUVALabConverter m_Converter;
     QImage m_Picture;
@@ -62,14 +75,20 @@ private:
     ZUVABeadPalette m_Palette;
     int m_nMaxColors = 0;
     ZUVADither m_Dither = ZUVADither::None;
+    ZUVACleanupOptions m_Cleanup;
 
     // What the options have made so far; each is reset by the options it hangs on.
     std::optional<ZUVACellGrid> m_Cells;            // picture, size
-    std::optional<std::vector<ZUVALab>> m_CellLabs;  // picture, size
+    std::optional<std::vector<ZUVALab>> m_AllLabs;   // picture, size: every cell's
+    std::optional<ZUVACellGrid> m_Cleared;          // picture, size, background: its cells emptied
+    ZUVABackgroundResult m_BackgroundResult;        // picture, size, background
+    std::optional<std::vector<ZUVALab>> m_CellLabs;  // picture, size, background: the filled cells'
     std::vector<ZUVALinearRgb> m_Colors;            // palette
     std::vector<ZUVALab> m_ColorLabs;               // palette
     std::vector<float> m_Table;                     // the choice's memory, before the choice that uses it
     ZUVAChosenColors m_Chosen;                      // picture, size, palette
+    std::optional<std::vector<int>> m_Mapped;       // everything but the cleaning after the choice
     std::optional<std::vector<int>> m_Pins;         // everything
+    ZUVADesignQuality m_Quality;                    // everything
     std::vector<int> m_NoPins;
 };

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "design/ZUVAData.h"
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVANearestColor.h"
 #include "pattern/ZUVAPatternSymbols.h"
 #include "pattern/ZUVAPatternText.h"
 

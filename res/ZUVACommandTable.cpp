@@ -14,7 +14,7 @@ using M = ZUVAMenu;
 
 // Ctrl+N, Ctrl+O and Ctrl+S carry out New, Open and Save of the design, the
 // commands their menu items show them beside.
-constexpr std::array<ZUVACommand, 33> kCommands{{
+constexpr std::array<ZUVACommand, 35> kCommands{{
     {ID_DESIGN_NEW, "ID_DESIGN_NEW", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "新規作成(&N)...\tCtrl+N"), false, "Ctrl+N",
      QT_TRANSLATE_NOOP("ZUVACommand", "新規デザインを作成する"), QT_TRANSLATE_NOOP("ZUVACommand", "新規"), 1, ":/toolbar/design_new.xpm", T::View, false},
     {ID_DESIGN_OPEN, "ID_DESIGN_OPEN", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "開く(&O)...\tCtrl+O"), false, "Ctrl+O", QT_TRANSLATE_NOOP("ZUVACommand", "既存のデザインを開く"),
@@ -74,6 +74,11 @@ constexpr std::array<ZUVACommand, 33> kCommands{{
      QT_TRANSLATE_NOOP("ZUVACommand", "左右反転"), 14, ":/toolbar/tool_mirror_h.xpm", T::View, false},
     {ID_TOOL_MIRROR_V, "ID_TOOL_MIRROR_V", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "上下反転(&V)"), false, nullptr, QT_TRANSLATE_NOOP("ZUVACommand", "デザイン全体を上下に反転する"),
      QT_TRANSLATE_NOOP("ZUVACommand", "上下反転"), 15, ":/toolbar/tool_mirror_v.xpm", T::View, false},
+    // Cleaning a design as a bead maker would by hand: no toolbar buttons.
+    {ID_TOOL_TIDY_ISOLATED, "ID_TOOL_TIDY_ISOLATED", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "孤立ビーズの整理(&I)..."), true, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "上下左右に同じ色のないビーズを、周りに多い色にする"), nullptr, 0, nullptr, T::Frame, false},
+    {ID_TOOL_MERGE_RARE_COLORS, "ID_TOOL_MERGE_RARE_COLORS", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "少ない色をまとめる(&G)..."), false, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "少しのビーズにしか使っていない色を、近い色にまとめる"), nullptr, 0, nullptr, T::Frame, false},
     // The Beads menu, after the Tools menu: no toolbar buttons.
     {ID_BEADS_FROM_PICTURE, "ID_BEADS_FROM_PICTURE", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "画像から作成(&M)..."), false, nullptr,
      QT_TRANSLATE_NOOP("ZUVACommand", "写真や画像からビーズの色でデザインを作成する"), QT_TRANSLATE_NOOP("ZUVACommand", "画像から作成"), 0, nullptr, T::Frame, false},

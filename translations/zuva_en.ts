@@ -51,6 +51,41 @@
         <source>下絵の濃さ (%):</source>
         <translation>Tracing picture density (%):</translation>
     </message>
+    <message>
+        <source>このデザインに孤立ビーズはありません。</source>
+        <translation>This design has no isolated beads.</translation>
+    </message>
+    <message>
+        <source>孤立ビーズ (上下左右に同じ色のないビーズ): %1 個。ボードに印を付けています。
+周りの 8 つに多い色にしますか?</source>
+        <translation>Isolated beads (no bead of their color above, below, left or right): %1, marked on the board.
+Give each the color most of its 8 neighbours hold?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 個のビーズを変えました。</source>
+        <translation>
+            <numerusform>%n bead changed.</numerusform>
+            <numerusform>%n beads changed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>この数より少ないビーズにしか使っていない色を、近い色にまとめます:</source>
+        <translation>Merge every color used for fewer beads than this into the nearest color kept:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 個のビーズを変え、</source>
+        <translation>
+            <numerusform>%n bead changed, </numerusform>
+            <numerusform>%n beads changed, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 色をまとめました。</source>
+        <translation>
+            <numerusform>%n color merged.</numerusform>
+            <numerusform>%n colors merged.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CZUVAApp</name>
@@ -139,6 +174,64 @@
     <message>
         <source>%1 x %2 ピン、%3 色</source>
         <translation>%1 x %2 pins, %3 colors</translation>
+    </message>
+    <message>
+        <source>画像ファイルのパスを入力するか、画像をここにドロップ</source>
+        <translation>Type a picture&apos;s path, or drop a picture here</translation>
+    </message>
+    <message>
+        <source>残す</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>自動 (四隅の色)</source>
+        <translation>Automatic (the corners&apos; color)</translation>
+    </message>
+    <message>
+        <source>クリックした色</source>
+        <translation>The color clicked</translation>
+    </message>
+    <message>
+        <source>プレビューのビーズをクリックすると、そのセルの色を背景にします</source>
+        <translation>Click a bead of the preview to make its cell&apos;s color the background</translation>
+    </message>
+    <message>
+        <source>孤立ビーズを整理する(&amp;I)</source>
+        <translation>Remove &amp;isolated beads</translation>
+    </message>
+    <message>
+        <source>まとめない</source>
+        <translation>Do not merge</translation>
+    </message>
+    <message>
+        <source> 個未満</source>
+        <translation> beads</translation>
+    </message>
+    <message>
+        <source>背景(&amp;G):</source>
+        <translation>Back&amp;ground:</translation>
+    </message>
+    <message>
+        <source>背景の許容差(&amp;T):</source>
+        <translation>Background &amp;tolerance:</translation>
+    </message>
+    <message>
+        <source>少ない色をまとめる(&amp;M):</source>
+        <translation>&amp;Merge colors with fewer than:</translation>
+    </message>
+    <message>
+        <source>画像をプレビューの下に表示(&amp;U)</source>
+        <translation>Picture &amp;under the preview</translation>
+    </message>
+    <message>
+        <source>、孤立ビーズ %1 個、平均の色の差 %2</source>
+        <translation>, %1 isolated beads, mean color difference %2</translation>
+    </message>
+    <message>
+        <source>
+四隅の色がそろっていないので、背景は残します。</source>
+        <translation>
+The corners do not share one color: the background is kept.</translation>
     </message>
 </context>
 <context>
@@ -714,6 +807,22 @@
         <source>下絵を表示する/隠す</source>
         <translation>Show or hide the tracing picture</translation>
     </message>
+    <message>
+        <source>孤立ビーズの整理(&amp;I)...</source>
+        <translation>Tidy &amp;Isolated Beads...</translation>
+    </message>
+    <message>
+        <source>上下左右に同じ色のないビーズを、周りに多い色にする</source>
+        <translation>Give beads with no bead of their color above, below, left or right the color around them</translation>
+    </message>
+    <message>
+        <source>少ない色をまとめる(&amp;G)...</source>
+        <translation>Mer&amp;ge Rare Colors...</translation>
+    </message>
+    <message>
+        <source>少しのビーズにしか使っていない色を、近い色にまとめる</source>
+        <translation>Merge colors used for only a few beads into near colors</translation>
+    </message>
 </context>
 <context>
     <name>ZUVACommandLine</name>
@@ -1102,73 +1211,6 @@ board map and the legend, then one page for every board that holds a bead.
 </translation>
     </message>
     <message>
-        <source>使い方: zuvaimport [オプション] 画像 出力.csv
-        zuvaimport --list-palettes
-        zuvaimport --help
-
-画像 (PNG、JPEG、BMP、GIF、WebP、TIFF) をビーズのブランドの色でデザイン ファイルに
-し、買うビーズを表示します: 使った色ごとのコード、名前、色、個数を、多い順に。
-  --width N        デザインの横のピン数、1 から 256
-  --height N       デザインの縦のピン数、1 から 256。片方だけのときはもう片方を
-                   画像の縦横比から決め、どちらもないときは画像の大きさ
-                   (256 x 256 に収まるよう縮小)
-  --palette P      付属のパレット (--list-palettes を参照) またはパレット
-                   ファイル: 1 行に 1 色、コード,名前,赤,緑,青
-                   (付属のパレットと同じ名前のファイルは ./hama のように指定)。
-                   既定値: 新規デザインの 16 色
-  --max-colors N   パレットのうち使う色を N 色まで (1 から 254) にする。
-                   画像全体の色の誤差が最も小さくなるように選ぶ
-  --dither M       none (既定値) または floyd-steinberg
-  --materials L    使うビーズの素材。solid、pearl、translucent、neon、glitter、
-                   metallic、glow をコンマで区切って指定。既定値: solid,pearl
-  --exclude CODES  使わないコードをコンマで区切って指定 (例: H19,H24)
-  --only FILE      FILE に 1 行に 1 つずつあるコード (持っているビーズ) だけを使う
-  --list-palettes  付属のパレットと、素材ごとの色の数を表示する
-
-各セルは画像のうちそのセルが覆う部分の平均の色 (リニア光で計算) になり、
-CIEDE2000 で最も近いパレットの色になります。完全に透明な部分のセルは空になり、
-半透明の部分は白の上に重ねた色として数えます。デザインに入る色は 253 色までです。
-それより多くの色を使う画像は --max-colors 253 と同じように減らします。
---materials、--exclude、--only で外した色は選ばれません。ビーズの一覧には
-solid 以外のビーズの素材を書き添えます。
-終了コード: 0 完了、1 ファイルを読み書きできなかった、2 引数の誤り。
-</source>
-        <translation>Usage: zuvaimport [options] PICTURE OUT.csv
-       zuvaimport --list-palettes
-       zuvaimport --help
-
-Turns a picture (PNG, JPEG, BMP, GIF, WebP, TIFF) into a design file in the
-colors of a bead brand, and prints the beads to buy: code, name, color and
-count of each color used, the most used first.
-  --width N        design width in pins, 1 to 256
-  --height N       design height in pins, 1 to 256; with only one of the
-                   two given, the other follows the picture&apos;s shape; with
-                   neither, the picture&apos;s size, scaled to fit 256 x 256
-  --palette P      a bundled palette (see --list-palettes) or a palette
-                   file: one color a line, code,name,red,green,blue
-                   (./hama for a file that has a bundled palette&apos;s name);
-                   default: the 16 colors of a new design
-  --max-colors N   use at most N colors of the palette, 1 to 254, chosen
-                   for the smallest color error over the whole picture
-  --dither M       none (default) or floyd-steinberg
-  --materials L    the bead materials to use, a comma list of solid, pearl,
-                   translucent, neon, glitter, metallic and glow;
-                   default: solid,pearl
-  --exclude CODES  a comma list of codes never to use (e.g. H19,H24)
-  --only FILE      use only the codes in FILE, one a line: the beads you own
-  --list-palettes  list the bundled palettes, their colors by material
-
-Each cell takes the average color of the picture area it covers (in linear
-light) and becomes the nearest palette color by CIEDE2000. Fully transparent
-parts leave cells empty; half transparent ones count as laid over white. A
-design holds at most 253 colors; a picture that would use more is reduced
-as --max-colors 253 would. The colors left out by --materials, --exclude
-and --only are never chosen; the list of beads names the material of each
-bead that is not solid.
-Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
-</translation>
-    </message>
-    <message>
         <source>デザイン ファイル &apos;%1&apos; に書き込めません: %2</source>
         <translation>cannot write design file &apos;%1&apos;: %2</translation>
     </message>
@@ -1207,6 +1249,113 @@ Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
     <message>
         <source>画像と書き込むデザイン ファイルを 1 つずつ指定してください</source>
         <translation>expected a picture and a design file to write</translation>
+    </message>
+    <message>
+        <source>孤立ビーズ: %1、平均の色の差: %2</source>
+        <translation>isolated beads: %1, mean color difference: %2</translation>
+    </message>
+    <message>
+        <source>四隅の色がそろっていないので、背景は空にしません</source>
+        <translation>the corners do not share one color: no background is left empty</translation>
+    </message>
+    <message>
+        <source>使い方: zuvaimport [オプション] 画像 出力.csv
+        zuvaimport --list-palettes
+        zuvaimport --help
+
+画像 (PNG、JPEG、BMP、GIF、WebP、TIFF) をビーズのブランドの色でデザイン ファイルに
+し、買うビーズを表示します: 使った色ごとのコード、名前、色、個数を、多い順に。
+  --width N        デザインの横のピン数、1 から 256
+  --height N       デザインの縦のピン数、1 から 256。片方だけのときはもう片方を
+                   画像の縦横比から決め、どちらもないときは画像の大きさ
+                   (256 x 256 に収まるよう縮小)
+  --palette P      付属のパレット (--list-palettes を参照) またはパレット
+                   ファイル: 1 行に 1 色、コード,名前,赤,緑,青
+                   (付属のパレットと同じ名前のファイルは ./hama のように指定)。
+                   既定値: 新規デザインの 16 色
+  --max-colors N   パレットのうち使う色を N 色まで (1 から 254) にする。
+                   画像全体の色の誤差が最も小さくなるように選ぶ
+  --dither M       none (既定値) または floyd-steinberg
+  --materials L    使うビーズの素材。solid、pearl、translucent、neon、glitter、
+                   metallic、glow をコンマで区切って指定。既定値: solid,pearl
+  --exclude CODES  使わないコードをコンマで区切って指定 (例: H19,H24)
+  --only FILE      FILE に 1 行に 1 つずつあるコード (持っているビーズ) だけを使う
+  --background B   画像の背景を空にする: none (既定値、空にしない)、auto (四隅の色)
+                   または #rrggbb の色。
+                   その色に近く、画像の端からつながったセルは空になり、
+                   色の数にも数えません
+  --background-tolerance T
+                   背景とみなす色の差 (CIEDE2000)、0 から 100。既定値: 10
+  --despeckle      孤立ビーズ (上下左右に同じ色がないビーズ) を、周りの 8 つに
+                   最も多い色にする
+  --min-count N    N 個より少ないビーズにしか使わない色を、ほかの色にまとめる
+  --list-palettes  付属のパレットと、素材ごとの色の数を表示する
+
+各セルは画像のうちそのセルが覆う部分の平均の色 (リニア光で計算) になり、
+CIEDE2000 で最も近いパレットの色になります。完全に透明な部分のセルは空になり、
+半透明の部分は白の上に重ねた色として数えます。デザインに入る色は 253 色までです。
+それより多くの色を使う画像は --max-colors 253 と同じように減らします。
+--materials、--exclude、--only で外した色は選ばれません。ビーズの一覧には
+solid 以外のビーズの素材を書き添えます。
+デザインを書き込むと、残った孤立ビーズの数と、セルの色とビーズの色の差の
+平均 (CIEDE2000) を標準エラーに表示します。
+終了コード: 0 完了、1 ファイルを読み書きできなかった、2 引数の誤り。
+</source>
+        <translation>Usage: zuvaimport [options] PICTURE OUT.csv
+       zuvaimport --list-palettes
+       zuvaimport --help
+
+Turns a picture (PNG, JPEG, BMP, GIF, WebP, TIFF) into a design file in the
+colors of a bead brand, and prints the beads to buy: code, name, color and
+count of each color used, the most used first.
+  --width N        design width in pins, 1 to 256
+  --height N       design height in pins, 1 to 256; with only one of the
+                   two given, the other follows the picture&apos;s shape; with
+                   neither, the picture&apos;s size, scaled to fit 256 x 256
+  --palette P      a bundled palette (see --list-palettes) or a palette
+                   file: one color a line, code,name,red,green,blue
+                   (./hama for a file that has a bundled palette&apos;s name);
+                   default: the 16 colors of a new design
+  --max-colors N   use at most N colors of the palette, 1 to 254, chosen
+                   for the smallest color error over the whole picture
+  --dither M       none (default) or floyd-steinberg
+  --materials L    the bead materials to use, a comma list of solid, pearl,
+                   translucent, neon, glitter, metallic and glow;
+                   default: solid,pearl
+  --exclude CODES  a comma list of codes never to use (e.g. H19,H24)
+  --only FILE      use only the codes in FILE, one a line: the beads you own
+  --background B   leave the picture&apos;s background empty: none (default,
+                   keep it), auto (the corners&apos; color) or a #rrggbb color;
+                   cells of that color joined to the picture&apos;s edge stay
+                   empty and count toward no color limit
+  --background-tolerance T
+                   how far a color may be from the background and still be
+                   part of it, by CIEDE2000, 0 to 100; default: 10
+  --despeckle      give isolated beads (no bead of their color above, below,
+                   left or right) the color most of their 8 neighbours hold
+  --min-count N    merge every color used for fewer than N beads into the
+                   nearest color kept
+  --list-palettes  list the bundled palettes, their colors by material
+
+Each cell takes the average color of the picture area it covers (in linear
+light) and becomes the nearest palette color by CIEDE2000. Fully transparent
+parts leave cells empty; half transparent ones count as laid over white. A
+design holds at most 253 colors; a picture that would use more is reduced
+as --max-colors 253 would. The colors left out by --materials, --exclude
+and --only are never chosen; the list of beads names the material of each
+bead that is not solid.
+After writing a design it prints on standard error the isolated beads left
+and the mean color difference (CIEDE2000) between each cell and its bead.
+Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
+</translation>
+    </message>
+    <message>
+        <source>--background には none、auto または #rrggbb を指定してください (&apos;%1&apos; は指定できません)</source>
+        <translation>--background must be none, auto or #rrggbb, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--background-tolerance には 0 から 100 までの数を指定してください (&apos;%1&apos; は指定できません)</source>
+        <translation>--background-tolerance must be a number from 0 to 100, not &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

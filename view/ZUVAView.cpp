@@ -171,3 +171,12 @@ void CZUVAView::scrollContentsBy(int dx, int dy)
         viewport()->scroll(dx, dy);
     TellPointerCell(viewport()->mapFromGlobal(QCursor::pos()), viewport()->underMouse());
 }
+
+void CZUVAView::MarkCells(std::vector<ZUVACell> cells)
+{
+    const QPoint scroll = ScrollOffset();
+    for (const auto *list : {&m_Marked, &cells})
+        for (const ZUVACell &cell : *list)
+            viewport()->update(m_Renderer.CellRect(cell.x, cell.y).adjusted(-4, -4, 4, 4).translated(-scroll));
+    m_Marked = std::move(cells);
+}

@@ -87,6 +87,11 @@ public:
     // Paints one cell as a click does: one undo step.
     void PaintAt(int x, int y, std::uint8_t index);
 
+    // Rings drawn over these cells until the next call (empty: none), to
+    // show the person which cells a question is about.
+    void MarkCells(std::vector<ZUVACell> cells);
+    const std::vector<ZUVACell> &GetMarkedCells() const { return m_Marked; }
+
     ZUVADrawingTool GetTool() const { return m_Tool; }
     void SetTool(ZUVADrawingTool tool);
     // The cells a line or rectangle being dragged would set; empty otherwise.
@@ -200,6 +205,7 @@ private:
     int m_nShapeEndX = 0;
     int m_nShapeEndY = 0;
     std::vector<ZUVACellChange> m_Preview;
+    std::vector<ZUVACell> m_Marked;
     // Kept for the run: the next picture number and the folder the export
     // dialog starts in.
     int m_nImageFileNo = 1;

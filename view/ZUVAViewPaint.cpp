@@ -26,7 +26,7 @@ void CZUVAView::DrawBoardPart(QImage &part, const QPoint &origin, bool withPrevi
     m_Renderer.DrawDesignArea(part, origin);
     const bool tracing = m_bTracingShown && !m_Tracing.isNull();
     const bool preview = withPreview && !m_Preview.empty();
-    if (!tracing && !m_bBoardLines && !preview)
+    if (!tracing && !m_bBoardLines && !preview && m_Marked.empty())
         return;
     const QRect area(origin, part.size());
     const QSize canvas(int(m_Renderer.GetCanvasWidth()), int(m_Renderer.GetCanvasHeight()));
@@ -54,6 +54,20 @@ void CZUVAView::DrawBoardPart(QImage &part, const QPoint &origin, bool withPrevi
         const ZUVABoardPlan plan =
             ZUVAPlanBoards(data.GetWidth(), data.GetHeight(), m_nBoardColumns, m_nBoardRows, m_bBoardMirror);
         ZUVADrawBoardLines(painter, plan, data.GetCellPitch(), data.GetGridWidth(), area);
+    }
+    if (!m_Marked.empty()) {
+        // Cells the person is asked about: red rings with a white edge, seen
+        // on any bead color.
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const ZUVACell &cell : m_Marked) {
+            const QRect rect = m_Renderer.CellRect(cell.x, cell.y).adjusted(-2, -2, 2, 2);
+            if (!rect.adjusted(-2, -2, 2, 2).intersects(area))
+                continue;
+            painter.setPen(QPen(Qt::white, 4));
+            painter.drawEllipse(rect);
+            painter.setPen(QPen(Qt::red, 2));
+            painter.drawEllipse(rect);
+        }
     }
 }
 

@@ -21,9 +21,9 @@
 #include "ExportBenchProcess.h"
 #include "bench/app/BenchSpread.h"
 #include "ImportBenchInputs.h"
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 #include "import/ZUVACellAverage.h"
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVANearestColor.h"
 #include "import/ZUVAPictureReader.h"
 
 namespace fs = std::filesystem;

@@ -21,7 +21,7 @@
 #include "ExportBenchProcess.h"
 #include "bench/app/BenchSpread.h"
 #include "ImportBenchInputs.h"
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAImportPreview.h"
 

@@ -135,7 +135,7 @@ private slots:
         for (const QLabel *label : dlg.findChildren<QLabel *>())
             if (label->text().contains(QStringLiteral("ピン、")))
                 summaries << label->text();
-        QCOMPARE(summaries, QStringList{QStringLiteral("12 x 6 ピン、2 色")});
+        QCOMPARE(summaries, QStringList{QStringLiteral("12 x 6 ピン、2 色、孤立ビーズ 0 個、平均の色の差 0.0")});
     }
 
     void cancelChangesNothing()

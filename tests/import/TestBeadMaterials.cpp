@@ -6,7 +6,7 @@
 
 #include "ImportTestPalettes.h"
 
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 #include "import/ZUVABeadPalette.h"
 #include "tests/ZUVATestMain.h"
 

@@ -6,7 +6,7 @@
 
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVAColorChoice.h"
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVANearestColor.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "ImportTestPictures.h"
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVALinearLight.h"
-#include "import/ZUVAPictureToPins.h"
+#include "import/ZUVAImportPipeline.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {

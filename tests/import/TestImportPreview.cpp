@@ -7,10 +7,10 @@
 
 #include "ImportTestPalettes.h"
 #include "ImportTestPictures.h"
-#include "import/ZUVABeadChoice.h"
-#include "import/ZUVABrandMatch.h"
+#include "import/ZUVABeadSelection.h"
+#include "import/ZUVAMatchToBrand.h"
 #include "import/ZUVAImportPreview.h"
-#include "import/ZUVAPictureToPins.h"
+#include "import/ZUVAImportPipeline.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {

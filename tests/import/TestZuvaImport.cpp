@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -41,6 +42,13 @@ QList<ListLine> ParseList(const QString &out)
         lines.append({m.captured(1), m.captured(2), m.captured(3), m.captured(4).toInt()});
     }
     return lines;
+}
+
+// What every run that writes a design says last on standard error.
+bool IsQualityLine(const QString &err)
+{
+    static const QRegularExpression line(R"(^isolated beads: \d+, mean color difference: \d+\.\d\n$)");
+    return line.match(err).hasMatch();
 }
 
 QString Hex(COLORREF c)
@@ -148,7 +156,7 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QSize, size);
         const Run run = Import(options + QStringList{picture, "design.csv"});
-        QCOMPARE(run.err, QString());
+        QVERIFY2(IsQualityLine(run.err), qPrintable(run.err));
         QCOMPARE(run.exitCode, 0);
 
         CZUVAData design;
@@ -285,6 +293,17 @@ private slots:
         row("max colors 255", {"--max-colors", "255", "scene.png", out}, 2, "from 1 to 254");
         row("unknown dithering", {"--dither", "ordered", "scene.png", out}, 2,
             "--dither must be none or floyd-steinberg, not 'ordered'");
+        row("background tolerance -1", {"--background-tolerance", "-1", "scene.png", out}, 2,
+            "--background-tolerance must be a number from 0 to 100, not '-1'");
+        row("background tolerance past 100", {"--background-tolerance=100.5", "scene.png", out}, 2,
+            "--background-tolerance must be a number from 0 to 100");
+        row("background color of five digits", {"--background", "#12345", "scene.png", out}, 2,
+            "--background must be none, auto or #rrggbb, not '#12345'");
+        row("background color not hex", {"--background", "#12345g", "scene.png", out}, 2,
+            "--background must be none, auto or #rrggbb");
+        row("min count not a number", {"--min-count", "x", "scene.png", out}, 2,
+            "--min-count must be a whole number from 1 to 65536, not 'x'");
+        row("min count 0", {"--min-count=0", "scene.png", out}, 2, "--min-count must be a whole number from 1");
         row("value missing", {"scene.png", out, "--palette"}, 2, "--palette needs a value");
         row("unknown option", {"--colours", "8", "scene.png", out}, 2, "unknown option '--colours'");
         row("no files", {}, 2, "no picture and design file given");
@@ -377,7 +396,7 @@ private slots:
         }
         Write("special.png", Encode(image, "png"));
         const Run run = Import(QStringList{"--palette", "hama"} + options + QStringList{"special.png", "special.csv"});
-        QCOMPARE(run.err, QString());
+        QVERIFY2(IsQualityLine(run.err), qPrintable(run.err));
         QCOMPARE(run.exitCode, 0);
         QStringList listed;
         for (const ListLine &line : ParseList(run.out)) {
@@ -394,6 +413,74 @@ private slots:
             QVERIFY2(listed.contains(code), qPrintable(run.out));
         for (const QString &code : absent)
             QVERIFY2(!listed.contains(code), qPrintable(run.out));
+    }
+
+    // A cartoon on a white page: the page costs no bead, the white the
+    // drawing encloses stays, and specks on it take their surroundings'
+    // color, but one with no colored neighbour has none to take; the
+    // report says what is left.
+    void cleanedCartoon()
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setPen(QPen(Qt::black, 2));
+            painter.setBrush(QColor(250, 200, 0));
+            painter.drawEllipse(QRect(8, 5, 24, 20));
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(QRect(12, 9, 8, 8));  // an eye
+        }
+        image.setPixel(2, 27, qRgb(0, 0, 255));  // a speck on the page
+        image.setPixel(20, 20, qRgb(0, 0, 255));  // a speck inside
+        Write("cartoon.png", Encode(image, "png"));
+        const Run plain = Import({"--palette", "hama", "cartoon.png", "plain.csv"});
+        QCOMPARE(plain.exitCode, 0);
+        const Run cleaned =
+            Import({"--palette", "hama", "--background", "auto", "--despeckle", "cartoon.png", "cleaned.csv"});
+        QCOMPARE(cleaned.exitCode, 0);
+        QVERIFY2(IsQualityLine(cleaned.err), qPrintable(cleaned.err));
+        CZUVAData before, after;
+        QVERIFY(before.ReadCsv(Path("plain.csv").toStdString()));
+        QVERIFY(after.ReadCsv(Path("cleaned.csv").toStdString()));
+        const COLORREF page = before.GetColor(before.GetPin(0, 0));
+        int empty = 0, white = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const std::uint8_t pin = after.GetPin(x, y);
+                empty += pin == 0;
+                white += pin != 0 && after.GetColor(pin) == page;
+            }
+        QVERIFY2(empty > 40 * 30 / 2, qPrintable(QString::number(empty)));
+        QVERIFY2(white >= 4, qPrintable(QString::number(white)));  // the eye
+        QVERIFY(after.GetPin(2, 27) != 0);  // the speck alone on the page: no color around to take
+        QCOMPARE(after.GetPin(20, 20), after.GetPin(21, 20));  // the speck inside takes its surroundings'
+        QVERIFY(before.GetPin(20, 20) != before.GetPin(21, 20));
+        // The report: isolated beads counted after the cleaning, in the
+        // plain run too, where the specks are.
+        static const QRegularExpression count(R"(isolated beads: (\d+))");
+        const int plainIsolated = count.match(plain.err).captured(1).toInt();
+        const int cleanedIsolated = count.match(cleaned.err).captured(1).toInt();
+        QVERIFY2(cleanedIsolated >= 1 && cleanedIsolated < plainIsolated, qPrintable(plain.err + cleaned.err));
+
+        // Corners that do not agree: the design is written as without the option.
+        image.setPixel(39, 29, qRgb(255, 0, 0));
+        image.setPixel(38, 29, qRgb(255, 0, 0));
+        image.setPixel(39, 28, qRgb(255, 0, 0));
+        image.setPixel(38, 28, qRgb(255, 0, 0));
+        Write("corner.png", Encode(image, "png"));
+        const Run noisy = Import({"--palette", "hama", "--background=auto", "corner.png", "noisy.csv"});
+        QCOMPARE(noisy.exitCode, 0);
+        QVERIFY2(noisy.err.startsWith("zuvaimport: the corners do not share one color"), qPrintable(noisy.err));
+        const Run without = Import({"--palette", "hama", "corner.png", "without.csv"});
+        QCOMPARE(ReadAll(Path("noisy.csv")), ReadAll(Path("without.csv")));
+        QCOMPARE(noisy.out, without.out);
+
+        // Rare colors merged: no color of the list under the count.
+        const Run merged = Import({"--palette", "hama", "--min-count", "20", "cartoon.png", "merged.csv"});
+        QCOMPARE(merged.exitCode, 0);
+        for (const ListLine &line : ParseList(merged.out))
+            QVERIFY2(line.count >= 20, qPrintable(merged.out));
     }
 
     // A full disk behind standard output is reported, not passed over.

@@ -1,5 +1,7 @@
 #include "ZUVAImportOptions.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +32,15 @@ const char kZUVAImportUsage[] = QT_TRANSLATE_NOOP(
     "                   metallic、glow をコンマで区切って指定。既定値: solid,pearl\n"
     "  --exclude CODES  使わないコードをコンマで区切って指定 (例: H19,H24)\n"
     "  --only FILE      FILE に 1 行に 1 つずつあるコード (持っているビーズ) だけを使う\n"
+    "  --background B   画像の背景を空にする: none (既定値、空にしない)、auto (四隅の色)\n"
+    "                   または #rrggbb の色。\n"
+    "                   その色に近く、画像の端からつながったセルは空になり、\n"
+    "                   色の数にも数えません\n"
+    "  --background-tolerance T\n"
+    "                   背景とみなす色の差 (CIEDE2000)、0 から 100。既定値: 10\n"
+    "  --despeckle      孤立ビーズ (上下左右に同じ色がないビーズ) を、周りの 8 つに\n"
+    "                   最も多い色にする\n"
+    "  --min-count N    N 個より少ないビーズにしか使わない色を、ほかの色にまとめる\n"
     "  --list-palettes  付属のパレットと、素材ごとの色の数を表示する\n"
     "\n"
     "各セルは画像のうちそのセルが覆う部分の平均の色 (リニア光で計算) になり、\n"
@@ -38,13 +49,39 @@ const char kZUVAImportUsage[] = QT_TRANSLATE_NOOP(
     "それより多くの色を使う画像は --max-colors 253 と同じように減らします。\n"
     "--materials、--exclude、--only で外した色は選ばれません。ビーズの一覧には\n"
     "solid 以外のビーズの素材を書き添えます。\n"
+    "デザインを書き込むと、残った孤立ビーズの数と、セルの色とビーズの色の差の\n"
+    "平均 (CIEDE2000) を標準エラーに表示します。\n"
     "終了コード: 0 完了、1 ファイルを読み書きできなかった、2 引数の誤り。\n");
 
 namespace {
 
 // Options that take a value, as "--name value" or "--name=value".
 constexpr std::string_view kValueOptions[] = {"--width", "--height", "--palette", "--max-colors", "--dither",
-                                             "--materials", "--exclude", "--only"};
+                                             "--materials", "--exclude", "--only",
+                                             "--background", "--background-tolerance", "--min-count"};
+
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// "#rrggbb" as linear light; false for anything else.
+bool ParseHexColor(std::string_view text, ZUVALinearRgb &color)
+{
+    if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), IsHexDigit))
+        return false;
+    const auto byte = [&](std::size_t at) { return std::uint8_t(std::stoi(std::string(text.substr(at, 2)), nullptr, 16)); };
+    color = ZUVALinearOf(byte(1), byte(3), byte(5));
+    return true;
+}
+
+// A number from low to high, whole or with a decimal point.
+bool ParseNumber(std::string_view text, double low, double high, double &value)
+{
+    const char *end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end && value >= low && value <= high;
+}
 
 }  // namespace
 
@@ -65,6 +102,10 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
         if (arg == "--help" || arg == "-h") {
             options.mode = ZUVAImportOptions::Mode::Help;
             return {};
+        }
+        if (arg == "--despeckle") {
+            options.cleanup.despeckle = true;
+            continue;
         }
         if (arg == "--list-palettes") {
             options.mode = ZUVAImportOptions::Mode::ListPalettes;
@@ -111,6 +152,26 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
             options.choice.excluded = ZUVASplitCodeList(value);
             if (options.choice.excluded.empty())
                 error = zuvatool::Message("zuvaimport", "--exclude にはコンマで区切ったコードの一覧が必要です");
+        } else if (name == "--background") {
+            ZUVABackground &background = options.cleanup.background;
+            if (value == "none")
+                background.mode = ZUVABackground::Mode::None;
+            else if (value == "auto")
+                background.mode = ZUVABackground::Mode::Auto;
+            else if (ParseHexColor(value, background.color))
+                background.mode = ZUVABackground::Mode::Color;
+            else
+                error = zuvatool::Message("zuvaimport",
+                                          "--background には none、auto または #rrggbb を指定してください ('%1' は指定できません)")
+                            .With({value});
+        } else if (name == "--background-tolerance") {
+            if (!ParseNumber(value, 0, ZUVABackground::kMaxTolerance, options.cleanup.background.tolerance))
+                error = zuvatool::Message("zuvaimport",
+                                          "--background-tolerance には 0 から 100 までの数を指定してください ('%1' は指定できません)")
+                            .With({value});
+        } else if (name == "--min-count") {
+            error = zuvatool::ParseRange(name, value, 1, kZUVAImportMaxSide * kZUVAImportMaxSide,
+                                         options.cleanup.minCount);
         } else if (name == "--only") {
             if (value.empty())
                 error = zuvatool::Message("zuvaimport", "--only にはコードのファイルが必要です");

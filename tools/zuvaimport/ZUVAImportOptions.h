@@ -2,7 +2,8 @@
 // The command line of zuvaimport.
 #include <string>
 
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
+#include "import/ZUVABeadCleanup.h"
 #include "import/ZUVAImportLimits.h"
 
 struct ZUVAImportOptions {
@@ -15,6 +16,7 @@ struct ZUVAImportOptions {
     ZUVADither dither = ZUVADither::None;
     ZUVABeadChoice choice;    // materials and excluded codes; the --only file is read later
     std::string onlyPath;     // --only: a file of the codes the user owns
+    ZUVACleanupOptions cleanup;  // --background, --background-tolerance, --despeckle, --min-count
     std::string picturePath;
     std::string outputPath;
 };

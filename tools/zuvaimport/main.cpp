@@ -4,18 +4,19 @@
 #include <QDir>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <new>
 #include <string>
 #include <string_view>
 
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAImportDesign.h"
 #include "ZUVAImportOptions.h"
 #include "import/ZUVAPictureReader.h"
-#include "import/ZUVAPictureToPins.h"
+#include "import/ZUVAImportPipeline.h"
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
@@ -58,6 +59,16 @@ std::string MaterialCounts(const ZUVABeadPalette &palette)
             counts += (counts.empty() ? " " : ", ") + std::to_string(count) + " " + ZUVABeadMaterialWord(material);
     }
     return counts;
+}
+
+// "isolated beads: 41, mean color difference: 3.2", the decimal point a
+// point whatever the locale.
+std::string QualityLine(const ZUVADesignQuality &quality)
+{
+    char mean[32];
+    const auto end = std::to_chars(mean, mean + sizeof mean, quality.meanDifference, std::chars_format::fixed, 1).ptr;
+    return zuvatool::Message("zuvaimport", "孤立ビーズ: %1、平均の色の差: %2")
+        .With({std::to_string(quality.isolated), std::string_view(mean, std::size_t(end - mean))});
 }
 
 int ListPalettes(const std::vector<std::string> &folders)
@@ -125,9 +136,12 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
         }
     }
 
-    const std::vector<int> pins =
-        ZUVAPictureToPins(picture, size.width(), size.height(), palette, options.maxColors, options.dither);
+    ZUVAPictureReport report;
+    const std::vector<int> pins = ZUVAPictureToPins(picture, size.width(), size.height(), palette, options.maxColors,
+                                                    options.dither, options.cleanup, &report);
     picture = QImage();
+    if (options.cleanup.background.mode == ZUVABackground::Mode::Auto && !report.background.found)
+        Complain(zuvatool::Message("zuvaimport", "四隅の色がそろっていないので、背景は空にしません"));
 
     CZUVAData design;  // no settings file: nothing is read from or written to one
     const std::vector<const ZUVABead *> beads = ZUVAFillDesign(design, size.width(), size.height(), pins, palette);
@@ -143,7 +157,9 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
         return kExitFailure;
     }
     std::fputs(ZUVAFormatShoppingList(ZUVAShoppingList(design, beads)).c_str(), stdout);
-    return FinishStandardOutput();
+    const int status = FinishStandardOutput();
+    std::fputs((QualityLine(report.quality) + "\n").c_str(), stderr);
+    return status;
 }
 
 // Qt's own chatter is no business of a batch tool's user.

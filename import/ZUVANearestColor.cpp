@@ -1,4 +1,4 @@
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVANearestColor.h"
 
 #include <lcms2.h>
 

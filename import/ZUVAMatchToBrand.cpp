@@ -1,9 +1,9 @@
-#include "import/ZUVABrandMatch.h"
+#include "import/ZUVAMatchToBrand.h"
 
 #include <map>
 
-#include "import/ZUVAColorMatch.h"
-#include "import/ZUVAPinMapping.h"
+#include "import/ZUVANearestColor.h"
+#include "import/ZUVAColorAssignment.h"
 
 namespace {
 

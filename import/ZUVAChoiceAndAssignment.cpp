@@ -1,11 +1,11 @@
-#include "import/ZUVACellsToPins.h"
+#include "import/ZUVAChoiceAndAssignment.h"
 
 #include <algorithm>
 #include <set>
 
 #include "import/ZUVAColorChoice.h"
 #include "import/ZUVAImportDesign.h"
-#include "import/ZUVAPinMapping.h"
+#include "import/ZUVAColorAssignment.h"
 
 namespace {
 

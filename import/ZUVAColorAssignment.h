@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "import/ZUVACellAverage.h"
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVANearestColor.h"
 #include "import/ZUVAImportLimits.h"
 
 class CZUVAPinMapper {

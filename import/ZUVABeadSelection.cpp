@@ -1,4 +1,4 @@
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 
 #include <algorithm>
 

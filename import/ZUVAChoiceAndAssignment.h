@@ -7,7 +7,7 @@
 
 #include "import/ZUVACellAverage.h"
 #include "import/ZUVAColorChoice.h"
-#include "import/ZUVAColorMatch.h"
+#include "import/ZUVANearestColor.h"
 #include "import/ZUVAImportLimits.h"
 
 struct ZUVAPinSource {

@@ -1,4 +1,4 @@
-#include "import/ZUVAPinMapping.h"
+#include "import/ZUVAColorAssignment.h"
 
 #include <algorithm>
 #include <cstdint>
