@@ -4,7 +4,7 @@
 # makes the .deb and checks its contents, its control fields and lintian's
 # verdict (no error; its warnings are shown).
 set -euo pipefail
-command -v lintian >/dev/null || { echo "missing lintian (scripts/setup.sh installs it)"; exit 1; }
+command -v lintian >/dev/null || { echo "missing lintian (scripts/setup.sh --tests installs it)"; exit 1; }
 build=$1 prefix=$2 libdir=$3 version=$4 has_zuva=$5
 sizes=(16 32 48 64 128 256)
 
