@@ -943,6 +943,7 @@ that is none of the switches above is a file name.
         zuvaexport --counts デザイン.csv
         zuvaexport --list-boards
         zuvaexport --help
+        zuvaexport --version
 
 デザイン ファイルをエディターの画像ファイル出力と同じ画像にします。BMP と PNG の
 どちらになるかは出力ファイルの拡張子で決まります。
@@ -970,6 +971,7 @@ that is none of the switches above is a file name.
        zuvaexport --counts DESIGN.csv
        zuvaexport --list-boards
        zuvaexport --help
+       zuvaexport --version
 
 Renders a design file as the editor exports it: a BMP or PNG file, chosen by
 the output&apos;s extension.
@@ -1025,6 +1027,7 @@ board map and the legend, then one page for every board that holds a bead.
         <source>使い方: zuvaimport [オプション] 画像 出力.csv
         zuvaimport --list-palettes
         zuvaimport --help
+        zuvaimport --version
 
 画像 (PNG、JPEG、BMP、GIF、WebP、TIFF) をビーズのブランドの色でデザイン ファイルに
 し、買うビーズを表示します: 使った色ごとのコード、名前、色、個数を、多い順に。
@@ -1056,6 +1059,7 @@ solid 以外のビーズの素材を書き添えます。
         <translation>Usage: zuvaimport [options] PICTURE OUT.csv
        zuvaimport --list-palettes
        zuvaimport --help
+       zuvaimport --version
 
 Turns a picture (PNG, JPEG, BMP, GIF, WebP, TIFF) into a design file in the
 colors of a bead brand, and prints the beads to buy: code, name, color and
