@@ -1,5 +1,5 @@
 #pragma once
-// CAboutDlg: the About box: the icon, the title, the version and OK.
+// CAboutDlg: the About box: the icon, the title, the version, the license and OK.
 #include <QDialog>
 #include <memory>
 

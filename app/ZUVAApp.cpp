@@ -25,6 +25,7 @@
 #include "design/ZUVASafeFile.h"
 #include "design/ZUVASettingsLocation.h"
 #include "language/ZUVAAppTitleText.h"
+#include "language/ZUVAIdentity.h"
 #include "language/ZUVALanguage.h"
 #include "res/ZUVACommandTable.h"
 #include "view/ZUVAView.h"
@@ -77,7 +78,7 @@ int CZUVAApp::Run(int argc, char **argv)
     // A signal that ends the program mid-save takes its half-written temporary file with it.
     ZUVAInstallWriteSignalGuards();
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("zuva"));
+    QGuiApplication::setDesktopFileName(QLatin1String(ZUVADesktopId()));
     QApplication::setWindowIcon(ZUVAAppIcon());
     ZUVAInstallTranslations(app);
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "language/ZUVAIdentity.h"
+
 namespace {
 
 // What a switch name means; Unknown for names the program does not know.
@@ -117,5 +119,5 @@ QString ZUVAUsageText()
 
 QString ZUVAVersionText()
 {
-    return QStringLiteral("ZUVA ") + QLatin1String(kZUVAVersion);
+    return QString::fromStdString(ZUVAVersionLine("zuva"));
 }

@@ -42,9 +42,6 @@ struct ZUVACommandLine {
 
 ZUVACommandLine ZUVAParseCommandLine(const QStringList &args);
 
-// The version as the About box shows it.
-inline constexpr char kZUVAVersion[] = "Version 1.0 alpha";
-
 // What "zuva --help" and "zuva --version" print.
 QString ZUVAUsageText();
 QString ZUVAVersionText();

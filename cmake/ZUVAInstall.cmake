@@ -4,7 +4,14 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/ZUVAIcons.cmake)
 
-install(FILES ${CMAKE_SOURCE_DIR}/res/zuva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry and the AppStream metadata under the desktop id, so
+# software centres find the one through the other.
+install(FILES ${CMAKE_SOURCE_DIR}/res/zuva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+  RENAME ${ZUVA_APP_ID}.desktop)
+set(ZUVA_METAINFO ${CMAKE_BINARY_DIR}/metainfo/${ZUVA_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/res/zuva.metainfo.xml.in ${ZUVA_METAINFO} @ONLY)
+install(FILES ${ZUVA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+include(${CMAKE_CURRENT_LIST_DIR}/ZUVAManPages.cmake)
 foreach(size ${ZUVA_ICON_SIZES})
   install(FILES ${ZUVA_ICON_${size}}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -58,7 +58,7 @@ fi
 [ "$action" = start ] || { echo "usage: $0 start|stop FOLDER" >&2; exit 2; }
 
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
-[ -x "$cupsd" ] || skip "cupsd is not installed (scripts/setup.sh installs cups)"
+[ -x "$cupsd" ] || skip "cupsd is not installed (scripts/setup.sh --tests installs cups)"
 [ -e /usr/lib/cups/backend/cups-pdf ] || skip "the CUPS-PDF backend is not installed (printer-driver-cups-pdf)"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -f "$ppd" ] || skip "the CUPS-PDF printer description $ppd is missing"

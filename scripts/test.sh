@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the full
-# suite, then the design core once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer (with the fuzz targets replaying their corpus).
+# Installs what is missing (the packages of the tests too), builds
+# everything and runs every test: the full suite, then the design core once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer (with the fuzz
+# targets replaying their corpus).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/setup.sh --tests
 bash scripts/build.sh
 (cd build && ctest --output-on-failure -j"$(nproc)")
 

@@ -1132,6 +1132,7 @@ that is none of the switches above is a file name.
         zuvaexport --counts デザイン.csv
         zuvaexport --list-boards
         zuvaexport --help
+        zuvaexport --version
 
 デザイン ファイルをエディターの画像ファイル出力と同じ画像にします。BMP と PNG の
 どちらになるかは出力ファイルの拡張子で決まります。
@@ -1159,6 +1160,7 @@ that is none of the switches above is a file name.
        zuvaexport --counts DESIGN.csv
        zuvaexport --list-boards
        zuvaexport --help
+       zuvaexport --version
 
 Renders a design file as the editor exports it: a BMP or PNG file, chosen by
 the output&apos;s extension.
@@ -1259,9 +1261,18 @@ board map and the legend, then one page for every board that holds a bead.
         <translation>the corners do not share one color: no background is left empty</translation>
     </message>
     <message>
+        <source>--background には none、auto または #rrggbb を指定してください (&apos;%1&apos; は指定できません)</source>
+        <translation>--background must be none, auto or #rrggbb, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--background-tolerance には 0 から 100 までの数を指定してください (&apos;%1&apos; は指定できません)</source>
+        <translation>--background-tolerance must be a number from 0 to 100, not &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>使い方: zuvaimport [オプション] 画像 出力.csv
         zuvaimport --list-palettes
         zuvaimport --help
+        zuvaimport --version
 
 画像 (PNG、JPEG、BMP、GIF、WebP、TIFF) をビーズのブランドの色でデザイン ファイルに
 し、買うビーズを表示します: 使った色ごとのコード、名前、色、個数を、多い順に。
@@ -1304,6 +1315,7 @@ solid 以外のビーズの素材を書き添えます。
         <translation>Usage: zuvaimport [options] PICTURE OUT.csv
        zuvaimport --list-palettes
        zuvaimport --help
+       zuvaimport --version
 
 Turns a picture (PNG, JPEG, BMP, GIF, WebP, TIFF) into a design file in the
 colors of a bead brand, and prints the beads to buy: code, name, color and
@@ -1348,14 +1360,6 @@ After writing a design it prints on standard error the isolated beads left
 and the mean color difference (CIEDE2000) between each cell and its bead.
 Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
 </translation>
-    </message>
-    <message>
-        <source>--background には none、auto または #rrggbb を指定してください (&apos;%1&apos; は指定できません)</source>
-        <translation>--background must be none, auto or #rrggbb, not &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>--background-tolerance には 0 から 100 までの数を指定してください (&apos;%1&apos; は指定できません)</source>
-        <translation>--background-tolerance must be a number from 0 to 100, not &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

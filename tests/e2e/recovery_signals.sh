@@ -7,7 +7,7 @@
 set -euo pipefail
 zuva=$1
 for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh --tests installs it)"; exit 1; }
 done
 
 work=$(mktemp -d)

@@ -176,8 +176,8 @@ private slots:
         QTest::newRow("about box") << OpenDialog([] {
             CAboutDlg dialog;
             dialog.exec();
-        }) << QStringList{"バージョン情報", "ヌラモ", "Version 1.0 alpha", "OK"}
-                                   << QStringList{"About ZUVA", "ZUVA", "Version 1.0 alpha", "OK"};
+        }) << QStringList{"バージョン情報", "ヌラモ", "Version 1.0 alpha", "GPL-3.0-or-later", "OK"}
+                                   << QStringList{"About ZUVA", "ZUVA", "Version 1.0 alpha", "GPL-3.0-or-later", "OK"};
         QTest::newRow("export dialog") << OpenDialog([] {
             CZUVADlgImageFile dialog(QDir::tempPath(), QStringLiteral("design1.bmp"), true);
             dialog.exec();

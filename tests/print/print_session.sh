@@ -12,7 +12,7 @@ set -euo pipefail
 zuva=$1
 source_dir=$2
 for tool in xvfb-run xdotool pdftoppm pdfinfo convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh --tests installs it)"; exit 1; }
 done
 
 work=$(mktemp -d)

@@ -439,6 +439,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("--counts") << QStringList{"--counts", "DESIGN"};
         QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
     }
 
     void fullStandardOutput()

@@ -17,6 +17,7 @@ const char kZUVAExportUsage[] = QT_TRANSLATE_NOOP(
     "        zuvaexport --counts デザイン.csv\n"
     "        zuvaexport --list-boards\n"
     "        zuvaexport --help\n"
+    "        zuvaexport --version\n"
     "\n"
     "デザイン ファイルをエディターの画像ファイル出力と同じ画像にします。BMP と PNG の\n"
     "どちらになるかは出力ファイルの拡張子で決まります。\n"
@@ -76,6 +77,9 @@ std::string ZUVAParseExportOptions(int argc, const char *const *argv, ZUVAExport
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
             options.mode = ZUVAExportOptions::Mode::Help;
+            return {};
+        } else if (arg == "--version") {
+            options.mode = ZUVAExportOptions::Mode::Version;
             return {};
         } else if (arg == "--legend") {
             options.legend = true;

@@ -5,7 +5,7 @@
 #include "design/ZUVAPegboard.h"
 
 struct ZUVAExportOptions {
-    enum class Mode { Export, Counts, Help, ListBoards };
+    enum class Mode { Export, Counts, Help, ListBoards, Version };
     Mode mode = Mode::Export;
     bool legend = false;
     int pinSize = 12;   // the editor's default zoom

@@ -16,6 +16,7 @@
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
 #include "language/ZUVALanguage.h"
+#include "language/ZUVAIdentity.h"
 #include "tools/ZUVAToolSupport.h"
 #include "export/ZUVAExportPicture.h"
 #include "export/ZUVAImageFileProc.h"
@@ -179,6 +180,10 @@ int main(int argc, char **argv)
     }
     if (options.mode == ZUVAExportOptions::Mode::Help) {
         std::fputs(ZUVATranslated("zuvaexport", kZUVAExportUsage).c_str(), stdout);
+        return FinishStandardOutput();
+    }
+    if (options.mode == ZUVAExportOptions::Mode::Version) {
+        std::puts(ZUVAVersionLine("zuvaexport").c_str());
         return FinishStandardOutput();
     }
     if (options.mode == ZUVAExportOptions::Mode::ListBoards)

@@ -14,6 +14,7 @@ const char kZUVAImportUsage[] = QT_TRANSLATE_NOOP(
     "使い方: zuvaimport [オプション] 画像 出力.csv\n"
     "        zuvaimport --list-palettes\n"
     "        zuvaimport --help\n"
+    "        zuvaimport --version\n"
     "\n"
     "画像 (PNG、JPEG、BMP、GIF、WebP、TIFF) をビーズのブランドの色でデザイン ファイルに\n"
     "し、買うビーズを表示します: 使った色ごとのコード、名前、色、個数を、多い順に。\n"
@@ -101,6 +102,10 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
         }
         if (arg == "--help" || arg == "-h") {
             options.mode = ZUVAImportOptions::Mode::Help;
+            return {};
+        }
+        if (arg == "--version") {
+            options.mode = ZUVAImportOptions::Mode::Version;
             return {};
         }
         if (arg == "--despeckle") {

@@ -7,7 +7,7 @@
 #include "import/ZUVAImportLimits.h"
 
 struct ZUVAImportOptions {
-    enum class Mode { Import, ListPalettes, Help };
+    enum class Mode { Import, ListPalettes, Help, Version };
     Mode mode = Mode::Import;
     int width = 0;   // 0: not given
     int height = 0;  // 0: not given

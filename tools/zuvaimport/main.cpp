@@ -21,6 +21,7 @@
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
 #include "language/ZUVALanguage.h"
+#include "language/ZUVAIdentity.h"
 #include "tools/ZUVAToolSupport.h"
 #include "import/ZUVAPaletteFolders.h"
 
@@ -184,6 +185,10 @@ int main(int argc, char **argv)
     }
     if (options.mode == ZUVAImportOptions::Mode::Help) {
         std::fputs(ZUVATranslated("zuvaimport", kZUVAImportUsage).c_str(), stdout);
+        return FinishStandardOutput();
+    }
+    if (options.mode == ZUVAImportOptions::Mode::Version) {
+        std::puts(ZUVAVersionLine("zuvaimport").c_str());
         return FinishStandardOutput();
     }
     // The design replaces its file: never the picture it is made from.
