@@ -9,9 +9,12 @@
 #include "app/ZUVAMainFrame.h"
 #include "app/ZUVAPatternDialog.h"
 #include "commands/ZUVAAppTitle.h"
+#include "language/ZUVAAppTitleText.h"
 #include "document/ZUVADocument.h"
 #include "design/ZUVAData.h"
 #include "import/ZUVAPaletteFolders.h"
+#include "print/ZUVADesignPrinter.h"
+#include "print/ZUVAPrinterList.h"
 
 namespace {
 
@@ -40,6 +43,12 @@ void CMainFrame::OnPrintPattern()
     ZUVAPatternOptions options;
     if (!AskPatternOptions(this, data, options))
         return;
+    // Making a printer already asks the print system; one that does not
+    // answer would hold the window for minutes.
+    if (!ZUVAListPrinters()) {
+        QMessageBox::warning(this, ZUVAAppTitleText(), zuvaprint::ZUVAPrintText(zuvaprint::kPrintSystemSilent));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(options.paper));
     printer.setDocName(options.title.isEmpty() ? tr("ビーズ図案") : options.title);
