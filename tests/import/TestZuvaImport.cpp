@@ -187,6 +187,27 @@ private slots:
         QCOMPARE(run.out, QString("H18  Black  #141315      2\nH01  White  #e5ecf1      1\n"));
     }
 
+    // A palette's texts reach the terminal with the controls it would obey
+    // (retitle the window, clear the screen) written out, never as they are:
+    // in the bead list and in the messages alike.
+    void paletteTextsReachTheTerminalEscaped()
+    {
+        Write("one.png", Encode([] {
+            QImage image(1, 1, QImage::Format_RGB32);
+            image.fill(qRgb(255, 0, 0));
+            return image;
+        }(), "png"));
+        Write("hostile.csv", "\x1b]0;owned\x07,\x1b[2JRed\xC2\x9B,255,0,0\n");
+        const Run listed = Import({"--palette", "hostile.csv", "one.png", "one.csv"});
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(listed.out, QString("\\x1b]0;owned\\x07  \\x1b[2JRed\\u009b  #ff0000      1\n"));
+        Write("hostile-twice.csv", "\x1b[2J,Red,255,0,0\n\x1b[2J,Red,255,0,0\n");
+        const Run refused = Import({"--palette", "hostile-twice.csv", "one.png", "one.csv"});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("the code '\\x1b[2J' is already on line 1") && !refused.err.contains('\x1b'),
+                 qPrintable(refused.err));
+    }
+
     // Fully transparent parts stay empty and are not counted.
     void transparencyLeavesCellsEmpty()
     {

@@ -19,6 +19,7 @@
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
+#include "design/ZUVATerminalText.h"
 #include "language/ZUVALanguage.h"
 #include "tools/ZUVAToolSupport.h"
 #include "import/ZUVAPaletteFolders.h"
@@ -32,9 +33,10 @@ constexpr int kExitUsage = 2;    // bad arguments
 // a JPEG decoded at a reduced size still mixes in linear light.
 constexpr int kPixelsPerCell = 2;
 
+// Messages quote palette and code files, which may hold what a terminal obeys.
 void Complain(const std::string &message)
 {
-    std::fprintf(stderr, "zuvaimport: %s\n", message.c_str());
+    std::fprintf(stderr, "zuvaimport: %s\n", ZUVATerminalText(message).c_str());
 }
 
 // Standard output may be a full disk: a batch tool must say so, not only fail.
