@@ -27,7 +27,7 @@ bool AskPatternOptions(QWidget *parent, const CZUVAData &data, ZUVAPatternOption
         return false;
     QString error;
     if (!dialog.Options(data, ZUVABundledPaletteFolders(), options, &error)) {
-        QMessageBox::warning(parent, QString::fromUtf8(kZUVAAppTitle), error);
+        QMessageBox::warning(parent, ZUVAAppTitleText(), error);
         return false;
     }
     options.title = data.GetPath().empty() ? QString()
@@ -56,7 +56,7 @@ void CMainFrame::OnPrintPattern()
     const int pages = ZUVAPatternPageCount(data, options, printer.pageLayout().paintRect(QPageLayout::Millimeter).size(),
                                            &error);
     if (pages == 0) {
-        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
+        QMessageBox::warning(this, ZUVAAppTitleText(), error);
         return;
     }
     printer.setFromTo(1, pages);
@@ -69,7 +69,7 @@ void CMainFrame::OnPrintPattern()
     // again for it, and a board it cannot hold is refused, not scaled.
     const bool range = printer.printRange() == QPrinter::PageRange;
     if (!ZUVADrawPattern(data, options, printer, &error, range ? printer.fromPage() : 1, range ? printer.toPage() : 0))
-        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
+        QMessageBox::warning(this, ZUVAAppTitleText(), error);
 }
 
 void CMainFrame::OnExportPattern()
@@ -80,7 +80,7 @@ void CMainFrame::OnExportPattern()
         return;
     QString error;
     if (ZUVAPatternPageCount(data, options, ZUVAPatternPdfPrintable(options.paper), &error) == 0) {
-        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
+        QMessageBox::warning(this, ZUVAAppTitleText(), error);
         return;
     }
     QFileDialog dialog(this, tr("図案のPDF出力"));
@@ -96,5 +96,5 @@ void CMainFrame::OnExportPattern()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     if (!ZUVAWritePatternPdf(data, options, dialog.selectedFiles().first().toStdString(), &error))
-        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
+        QMessageBox::warning(this, ZUVAAppTitleText(), error);
 }
