@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ImportTestPalettes.h"
 #include "ImportTestPictures.h"
+#include "import/ZUVABeadChoice.h"
+#include "import/ZUVAImportPreview.h"
 #include "import/ZUVABeadPalette.h"
 #include "design/ZUVAData.h"
 #include "tests/ZUVATestMain.h"
@@ -170,6 +173,45 @@ private slots:
         const int limit = options.indexOf("--max-colors");
         if (limit >= 0)
             QVERIFY(list.size() <= options[limit + 1].toInt());
+    }
+
+    // The picture dialog (the preview) and zuvaimport make the same design
+    // of the same picture with the same options, a JPEG decoded reduced too.
+    void dialogAndToolMakeTheSameDesign_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("JPEG, 64 x 48") << "scene.jpg" << QSize(64, 48);
+        QTest::newRow("JPEG, 20 x 15") << "scene.jpg" << QSize(20, 15);
+        QTest::newRow("JPEG, 256 x 192") << "scene.jpg" << QSize(256, 192);
+        QTest::newRow("PNG, 80 x 60") << "scene.png" << QSize(80, 60);
+    }
+    void dialogAndToolMakeTheSameDesign()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        const Run run = Import({"--palette", "hama", "--width", QString::number(size.width()), picture, "same.csv"});
+        QCOMPARE(run.exitCode, 0);
+        CZUVAData design;
+        QVERIFY(design.ReadCsv(Path("same.csv").toStdString()));
+        QCOMPARE(QSize(design.GetWidth(), design.GetHeight()), size);
+
+        ZUVABeadPalette palette = BundledPalette("hama");
+        QCOMPARE(ZUVAChooseBeads(palette, ZUVABeadChoice{}), std::string());
+        CZUVAImportPreview preview;
+        QCOMPARE(preview.ReadPicture(Path(picture).toStdString()), std::string());
+        preview.SetSize(size);
+        preview.SetPalette(palette);
+        const std::vector<int> &pins = preview.Pins();
+        QCOMPARE(pins.size(), std::size_t(size.width() * size.height()));
+        int differ = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const ZUVABead &bead = palette[std::size_t(pins[std::size_t(y * size.width() + x)])];
+                const COLORREF made = design.GetColor(design.GetPin(x, y));
+                differ += Hex(made) != QString::asprintf("%02x%02x%02x", bead.r, bead.g, bead.b);
+            }
+        QCOMPARE(differ, 0);
     }
 
     // The brand's own codes and names, as the shop lists them.

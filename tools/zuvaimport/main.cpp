@@ -13,6 +13,7 @@
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAImportDesign.h"
+#include "import/ZUVAImportPreview.h"
 #include "ZUVAImportOptions.h"
 #include "import/ZUVAPictureReader.h"
 #include "import/ZUVAPictureToPins.h"
@@ -28,10 +29,6 @@ namespace {
 
 constexpr int kExitFailure = 1;  // a file could not be read or written
 constexpr int kExitUsage = 2;    // bad arguments
-
-// Each cell averages at least this many decoded pixels across and down, so
-// a JPEG decoded at a reduced size still mixes in linear light.
-constexpr int kPixelsPerCell = 2;
 
 // Messages quote palette and code files, which may hold what a terminal obeys.
 void Complain(const std::string &message)
@@ -115,7 +112,9 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
             return kExitUsage;
         }
     }
-    if (!reader.Read(size * kPixelsPerCell, picture)) {
+    // Decoded as the picture dialog decodes it, whatever the design's size:
+    // a JPEG decoded at another reduction would give other cells.
+    if (!reader.Read(ZUVAImportDecodeSize(reader.GetSize()), picture)) {
         Complain(reader.GetError());
         return kExitFailure;
     }
