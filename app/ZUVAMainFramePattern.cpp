@@ -8,6 +8,7 @@
 
 #include "app/ZUVAMainFrame.h"
 #include "app/ZUVAPatternDialog.h"
+#include "app/ZUVAPatternProgress.h"
 #include "commands/ZUVAAppTitle.h"
 #include "language/ZUVAAppTitleText.h"
 #include "document/ZUVADocument.h"
@@ -68,7 +69,11 @@ void CMainFrame::OnPrintPattern()
     // The print dialog may have chosen other paper: the pattern is laid out
     // again for it, and a board it cannot hold is refused, not scaled.
     const bool range = printer.printRange() == QPrinter::PageRange;
-    if (!ZUVADrawPattern(data, options, printer, &error, range ? printer.fromPage() : 1, range ? printer.toPage() : 0))
+    CZUVAPatternProgress progress(this, tr("図案を印刷しています..."));
+    // A cancelled print sends nothing to the printer.
+    options.progress = progress.Reporter([&printer] { printer.abort(); });
+    if (!ZUVADrawPattern(data, options, printer, &error, range ? printer.fromPage() : 1, range ? printer.toPage() : 0) &&
+        !error.isEmpty())
         QMessageBox::warning(this, ZUVAAppTitleText(), error);
 }
 
@@ -95,6 +100,9 @@ void CMainFrame::OnExportPattern()
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (!ZUVAWritePatternPdf(data, options, dialog.selectedFiles().first().toStdString(), &error))
+    // Cancelled, the file is not written: an old one stays as it was.
+    CZUVAPatternProgress progress(this, tr("図案を書き出しています..."));
+    options.progress = progress.Reporter();
+    if (!ZUVAWritePatternPdf(data, options, dialog.selectedFiles().first().toStdString(), &error) && !error.isEmpty())
         QMessageBox::warning(this, ZUVAAppTitleText(), error);
 }
