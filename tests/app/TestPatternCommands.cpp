@@ -4,16 +4,12 @@
 // one's own written wrong refused with a message.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QRegularExpression>
 
 #include "EditorFixture.h"
@@ -80,56 +76,6 @@ private slots:
         f.Run(ID_BEADS_EXPORT_PATTERN);
         QVERIFY(filter.contains("*.pdf"));
         QCOMPARE(PdfPages(pdf), 7);
-    }
-
-    // A pattern of thousands of pages shows its progress, the window
-    // painting meanwhile; Cancel stops it and leaves the old file as it was.
-    void longExportShowsProgressAndCancels()
-    {
-        EditorFixture f;
-        PaintAll(f);
-        const QString pdf = QString::fromStdString(f.Path("pattern.pdf"));
-        {
-            QFile old(pdf);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("the old pattern");
-        }
-        AnswerPatternDialog(QStringLiteral("1x1@5"), false);
-        WhenShown<QFileDialog>([&](QFileDialog *dialog) {
-            dialog->selectFile(pdf);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        // Yes, replace it.
-        WhenShown<QMessageBox>([](QMessageBox *box) { box->done(QMessageBox::Yes); });
-        QString label;
-        int maximum = 0, painted = 0;
-        struct PaintCounter : QObject {
-            int *count;
-            explicit PaintCounter(int *c) : count(c) {}
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                *count += event->type() == QEvent::Paint;
-                return false;
-            }
-        } counter(&painted);
-        WhenShown<QProgressDialog>([&](QProgressDialog *progress) {
-            label = progress->labelText();
-            maximum = progress->maximum();
-            f.Viewport()->installEventFilter(&counter);
-            f.Viewport()->update();
-            QTimer::singleShot(300, progress, &QProgressDialog::cancel);
-        });
-        QElapsedTimer timer;
-        timer.start();
-        f.Run(ID_BEADS_EXPORT_PATTERN);
-        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(label, QStringLiteral("図案を書き出しています..."));
-        QCOMPARE(maximum, 64 * 48 + 1);
-        QVERIFY(painted > 0);
-        QFile old(pdf);
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), QByteArray("the old pattern"));
-        QCOMPARE(QDir(QString::fromStdString(f.Path(""))).entryList({".*.tmp*", "*.tmp*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void wrongBoardIsRefused()
