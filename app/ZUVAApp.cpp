@@ -124,7 +124,7 @@ int CZUVAApp::Run(int argc, char **argv)
     CZUVARecovery recovery(frame->GetDocument(), &recoveryPrompts, ZUVARecoveryFolder());
     CZUVAEndSignals endSignals;
     QObject::connect(&endSignals, &CZUVAEndSignals::EndRequested, [&](int sig) {
-        recovery.Update();
+        recovery.Finish();
         frame->StoreWindowRect();
         view->GetData().WriteSettings();
         profile.Save();

@@ -8,10 +8,14 @@
 
 #include "app/ZUVAMainFrame.h"
 #include "app/ZUVAPatternDialog.h"
+#include "app/ZUVAPatternProgress.h"
 #include "commands/ZUVAAppTitle.h"
+#include "language/ZUVAAppTitleText.h"
 #include "document/ZUVADocument.h"
 #include "design/ZUVAData.h"
 #include "import/ZUVAPaletteFolders.h"
+#include "print/ZUVADesignPrinter.h"
+#include "print/ZUVAPrinterList.h"
 
 namespace {
 
@@ -24,7 +28,7 @@ bool AskPatternOptions(QWidget *parent, const CZUVAData &data, ZUVAPatternOption
         return false;
     QString error;
     if (!dialog.Options(data, ZUVABundledPaletteFolders(), options, &error)) {
-        QMessageBox::warning(parent, QString::fromUtf8(kZUVAAppTitle), error);
+        QMessageBox::warning(parent, ZUVAAppTitleText(), error);
         return false;
     }
     options.title = data.GetPath().empty() ? QString()
@@ -41,6 +45,12 @@ void CMainFrame::OnPrintPattern()
     if (!AskPatternOptions(this, data, options))
         return;
     RememberPatternBoard(options.board, options.mirror);
+    // Making a printer already asks the print system; one that does not
+    // answer would hold the window for minutes.
+    if (!ZUVAListPrinters()) {
+        QMessageBox::warning(this, ZUVAAppTitleText(), zuvaprint::ZUVAPrintText(zuvaprint::kPrintSystemSilent));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(options.paper));
     printer.setDocName(options.title.isEmpty() ? tr("ビーズ図案") : options.title);
@@ -48,7 +58,7 @@ void CMainFrame::OnPrintPattern()
     const int pages = ZUVAPatternPageCount(data, options, printer.pageLayout().paintRect(QPageLayout::Millimeter).size(),
                                            &error);
     if (pages == 0) {
-        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
+        QMessageBox::warning(this, ZUVAAppTitleText(), error);
         return;
     }
     printer.setFromTo(1, pages);
@@ -60,8 +70,12 @@ void CMainFrame::OnPrintPattern()
     // The print dialog may have chosen other paper: the pattern is laid out
     // again for it, and a board it cannot hold is refused, not scaled.
     const bool range = printer.printRange() == QPrinter::PageRange;
-    if (!ZUVADrawPattern(data, options, printer, &error, range ? printer.fromPage() : 1, range ? printer.toPage() : 0))
-        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
+    CZUVAPatternProgress progress(this, tr("図案を印刷しています..."));
+    // A cancelled print sends nothing to the printer.
+    options.progress = progress.Reporter([&printer] { printer.abort(); });
+    if (!ZUVADrawPattern(data, options, printer, &error, range ? printer.fromPage() : 1, range ? printer.toPage() : 0) &&
+        !error.isEmpty())
+        QMessageBox::warning(this, ZUVAAppTitleText(), error);
 }
 
 void CMainFrame::OnExportPattern()
@@ -73,7 +87,7 @@ void CMainFrame::OnExportPattern()
     RememberPatternBoard(options.board, options.mirror);
     QString error;
     if (ZUVAPatternPageCount(data, options, ZUVAPatternPdfPrintable(options.paper), &error) == 0) {
-        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
+        QMessageBox::warning(this, ZUVAAppTitleText(), error);
         return;
     }
     QFileDialog dialog(this, tr("図案のPDF出力"));
@@ -88,6 +102,9 @@ void CMainFrame::OnExportPattern()
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (!ZUVAWritePatternPdf(data, options, dialog.selectedFiles().first().toStdString(), &error))
-        QMessageBox::warning(this, QString::fromUtf8(kZUVAAppTitle), error);
+    // Cancelled, the file is not written: an old one stays as it was.
+    CZUVAPatternProgress progress(this, tr("図案を書き出しています..."));
+    options.progress = progress.Reporter();
+    if (!ZUVAWritePatternPdf(data, options, dialog.selectedFiles().first().toStdString(), &error) && !error.isEmpty())
+        QMessageBox::warning(this, ZUVAAppTitleText(), error);
 }

@@ -46,7 +46,7 @@ void CZUVARecovery::OfferLeftCopies()
 {
     for (const ZUVALeftCopy &left : ZUVAFindLeftCopies(m_strFolder)) {
         std::string content;
-        if (!ZUVAReadRecoveryCopy(left.copyPath, content)) {
+        if (left.damaged || !ZUVAReadRecoveryCopy(left.copyPath, content)) {
             const std::string aside = ZUVASetDamagedCopyAside(left.copyPath);
             if (m_pPrompts != nullptr)
                 m_pPrompts->ShowError(QCoreApplication::translate("ZUVADesign", kDamagedCopy).toStdString() +
@@ -69,6 +69,13 @@ void CZUVARecovery::OfferLeftCopies()
 void CZUVARecovery::Start()
 {
     m_Timer.start();
+}
+
+void CZUVARecovery::Finish()
+{
+    m_Timer.stop();
+    Update();
+    m_File.GiveUpLock();
 }
 
 void CZUVARecovery::Update()

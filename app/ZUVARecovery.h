@@ -31,8 +31,9 @@ public:
     // changes it does not hold yet, removed when there are none.
     void Update();
     // The editor ends: a design with unsaved changes keeps its copy (a
-    // session that ended without asking), any other copy goes.
-    void Finish() { Update(); }
+    // session that ended without asking), any other copy goes, and so does
+    // the lock. Nothing is written after it.
+    void Finish();
 
     const CZUVARecoveryFile &File() const { return m_File; }
 

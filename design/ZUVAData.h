@@ -115,6 +115,10 @@ public:
     int ReadCsv(const std::string &path);
     // The file's exact bytes for this design.
     std::string FormatCsv() const;
+    // The most bytes FormatCsv gives for any design: the largest header, a
+    // full palette of the widest colors, the largest board.
+    static constexpr std::size_t kMaxFormattedSize =
+        4 * 10 + 3 + 3 + std::size_t(kMaxPaletteCount) * 9 + 3 + std::size_t(kMaxBoardSide) * (kMaxBoardSide * 3 + 2);
     // Reads a design file's content. Never fails: bad values read as 0.
     void ParseCsv(const char *data, std::size_t size);
 

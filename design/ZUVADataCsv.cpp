@@ -18,10 +18,12 @@ namespace {
 constexpr char kLineEnd[] = "\r\r\n";
 constexpr std::size_t kLineEndLength = 3;
 constexpr char kHexDigits[] = "0123456789abcdef";
-// The longest line written is the palette's, 254 colors of up to 9 bytes;
-// no longer line can mean more, so only its first bytes are read and the
-// rest is skipped (a file without line ends is then one short line).
-constexpr std::size_t kMaxLineLength = 8192;
+// No line is read for more fields than a row of the largest board has
+// (the header has 4, the palette at most 254).
+constexpr int kMaxFieldsRead = CZUVAData::kMaxBoardSide;
+// Digits of a number beyond these cannot change what it reads as: twelve
+// digits are past the 32-bit range in base 10 and in base 16 alike.
+constexpr int kMaxDigitsKept = 12;
 
 // ---- Writing ----
 
@@ -113,8 +115,7 @@ std::int32_t ConvertNumber(const char *p, const char *end, unsigned base, const 
 }
 
 // The lines of a file: text up to the next line feed, without it and
-// without one carriage return right before it, and no more than its first
-// kMaxLineLength bytes. Past the end: empty lines.
+// without one carriage return right before it. Past the end: empty lines.
 class LineReader {
 public:
     LineReader(const char *data, std::size_t size) : m_pNext(data), m_pEnd(data + size) {}
@@ -125,7 +126,7 @@ public:
             return;
         const void *lf = std::memchr(m_pNext, '\n', std::size_t(m_pEnd - m_pNext));
         if (!lf) {
-            end = begin + std::min(std::size_t(m_pEnd - begin), kMaxLineLength);
+            end = m_pEnd;
             m_pNext = m_pEnd;
             return;
         }
@@ -133,8 +134,6 @@ public:
         m_pNext = end + 1;
         if (end > begin && end[-1] == '\r')
             --end;
-        if (std::size_t(end - begin) > kMaxLineLength)
-            end = begin + kMaxLineLength;
     }
 
 private:
@@ -215,6 +214,117 @@ CsvHeader ReadHeader(const char *begin, const char *end)
     header.colorCount = static_cast<std::uint8_t>(InRangeOrZero(fields.Next(10), 0, CZUVAData::kMaxPaletteCount));
     return header;
 }
+
+// A file's text as it is read, boiled down to what the reader takes from
+// it: the same lines, each with no more than its first kMaxFieldsRead
+// fields, and each field cut to the number it reads as, in the same form
+// (white space before it, zeros before its digits, digits past the
+// 32-bit range and whatever follows the number all go). Reading the result
+// gives exactly what reading the text gives, yet a line of any length
+// costs a few bytes a field, and a file without line ends one short line.
+class FieldCompactor {
+public:
+    void Take(std::string_view piece, std::string &out)
+    {
+        const char *p = piece.data();
+        const char *const end = p + piece.size();
+        while (p < end) {
+            // A cell as the writer writes it ("hh,") is kept as it is.
+            if (m_State == State::Space && m_nFields < kMaxFieldsRead && end - p >= 3 && p[2] == ',' &&
+                (kDigits.value[static_cast<unsigned char>(p[0])] | kDigits.value[static_cast<unsigned char>(p[1])]) < 16) {
+                out.append(p, 3);
+                ++m_nFields;
+                p += 3;
+                continue;
+            }
+            const char c = *p++;
+            if (c == '\n') {
+                out.push_back('\n');
+                m_nFields = 1;
+                StartField();
+            } else if (m_nFields > kMaxFieldsRead) {
+                // Nothing more of this line is read.
+                const void *lf = std::memchr(p, '\n', std::size_t(end - p));
+                p = lf ? static_cast<const char *>(lf) : end;
+            } else if (c == ',') {
+                if (++m_nFields <= kMaxFieldsRead)
+                    out.push_back(',');
+                StartField();
+            } else if (m_State == State::Rest) {
+                // Nothing more of this field is read.
+                while (p < end && *p != ',' && *p != '\n')
+                    ++p;
+            } else {
+                Field(c, out);
+            }
+        }
+    }
+
+private:
+    enum class State { Space, AfterSign, AfterZero, Zeros, Digits, Rest };
+
+    void StartField()
+    {
+        m_State = State::Space;
+        m_nDigits = 0;
+    }
+
+    // As ConvertNumber reads: white space, a sign, a 0x prefix, digits.
+    void Field(char c, std::string &out)
+    {
+        switch (m_State) {
+        case State::Space:
+            if (IsSpace(c))
+                return;
+            m_State = State::AfterSign;
+            if (c == '+' || c == '-') {
+                out.push_back(c);
+                return;
+            }
+            [[fallthrough]];
+        case State::AfterSign:
+            if (c == '0') {
+                // Kept: with an x after it, it may be the base-16 prefix.
+                out.push_back(c);
+                m_State = State::AfterZero;
+                return;
+            }
+            m_State = State::Digits;
+            break;
+        case State::AfterZero:
+            if (c == 'x' || c == 'X') {
+                out.push_back(c);
+                m_State = State::Zeros;
+                return;
+            }
+            // A second zero: no prefix can follow it, so the zeros may go.
+            m_State = c == '0' ? State::Zeros : State::Digits;
+            if (c == '0')
+                return;
+            break;
+        case State::Zeros:
+            if (c == '0')
+                return;
+            m_State = State::Digits;
+            break;
+        case State::Digits:
+        case State::Rest:
+            break;
+        }
+        if (m_State == State::Digits) {
+            if (kDigits.value[static_cast<unsigned char>(c)] >= 16) {
+                m_State = State::Rest;
+                return;
+            }
+            if (m_nDigits++ < kMaxDigitsKept)
+                out.push_back(c);
+        }
+    }
+
+    int m_nFields = 1;  // of the line, counting the one being read
+    State m_State = State::Space;
+    int m_nDigits = 0;
+};
 
 // Tells, as a file is read, when it holds every line the reader uses: the
 // header, the palette, and one line per row when both sizes are nonzero.
@@ -309,10 +419,12 @@ int CZUVAData::ReadCsv(const std::string &path)
     // What is used of the file is in memory before the design changes at
     // all, so a file that fails to open or read leaves the design as it was.
     std::string text;
+    FieldCompactor compactor;
     UsedLines used;
-    // One byte more than a line can hold: the carriage return that ends it.
-    const int err = ZUVAReadFileLinesUntil(path, kMaxLineLength + 1, text,
-                                           [&used](std::string_view read) { return used.AllIn(read); });
+    const int err = ZUVAReadFileStream(path, [&](std::string_view piece) {
+        compactor.Take(piece, text);
+        return used.AllIn(text);
+    });
     if (err != 0)
         throw CZUVAFileException(path, ZUVAFileErrorText(err));
     ParseCsv(text.data(), text.size());

@@ -30,29 +30,11 @@ private:
     int m_nFd;
 };
 
-// Appends the bytes read to content, each line cut to maxLine bytes;
-// lineLength is how much of the current line came before these bytes.
-void AppendCutLines(std::string &content, const char *p, std::size_t n, std::size_t maxLine, std::size_t &lineLength)
-{
-    while (n > 0) {
-        const char *lf = static_cast<const char *>(std::memchr(p, '\n', n));
-        const std::size_t length = lf ? std::size_t(lf - p) : n;
-        if (lineLength < maxLine)
-            content.append(p, std::min(length, maxLine - lineLength));
-        lineLength += length;
-        p += length;
-        n -= length;
-        if (lf) {
-            content.push_back('\n');
-            lineLength = 0;
-            ++p;
-            --n;
-        }
-    }
-}
-
-int Read(const std::string &path, std::string &content, const std::function<bool(std::string_view)> *enough,
-         std::size_t maxLine)
+// Hands the bytes of path to take, piece by piece, until take returns
+// true, the file ends or limit bytes were read; sized learns the file's size
+// first. 0 or the errno of the failure.
+int Stream(const std::string &path, std::uint64_t limit, const std::function<void(off_t)> &sized,
+           const std::function<bool(std::string_view)> &take)
 {
     // Non-blocking, so that a FIFO cannot hang the open; only regular files
     // are read (a device such as /dev/zero would never end).
@@ -64,26 +46,15 @@ int Read(const std::string &path, std::string &content, const std::function<bool
         return errno;
     if (!S_ISREG(st.st_mode))
         return S_ISDIR(st.st_mode) ? EISDIR : kZUVAErrNotRegularFile;
-    // A reader that stops early must not reserve what may be gigabytes.
-    constexpr off_t kEarlyStopReserve = off_t(1) << 20;
-    if (st.st_size > 0)
-        content.reserve(std::size_t(enough || maxLine != 0 ? std::min(st.st_size, kEarlyStopReserve) : st.st_size));
+    if (sized)
+        sized(st.st_size);
     char buffer[65536];
-    std::size_t lineLength = 0;
     std::uint64_t scanned = 0;
-    for (;;) {
-        // Lines are read only as far as a text file of lines can matter:
-        // skipping a line without end must not take minutes either.
-        if (maxLine != 0 && scanned >= kZUVAMaxLineFileScan)
-            return 0;
+    while (scanned < limit) {
         const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
         if (n > 0) {
             scanned += std::uint64_t(n);
-            if (maxLine != 0)
-                AppendCutLines(content, buffer, std::size_t(n), maxLine, lineLength);
-            else
-                content.append(buffer, std::size_t(n));
-            if (enough && (*enough)(content))
+            if (take(std::string_view(buffer, std::size_t(n))))
                 return 0;
         } else if (n == 0) {
             return 0;
@@ -91,20 +62,40 @@ int Read(const std::string &path, std::string &content, const std::function<bool
             return errno;
         }
     }
+    return 0;
 }
 
-int ReadOrNothing(const std::string &path, std::string &content, const std::function<bool(std::string_view)> *enough,
-                  std::size_t maxLine = 0)
+int Read(const std::string &path, std::string &content, const std::function<bool(std::string_view)> *enough)
+{
+    const auto reserve = [&content, enough](off_t size) {
+        // A reader that stops early must not reserve what may be gigabytes.
+        constexpr off_t kEarlyStopReserve = off_t(1) << 20;
+        if (size > 0)
+            content.reserve(std::size_t(enough ? std::min(size, kEarlyStopReserve) : size));
+    };
+    return Stream(path, UINT64_MAX, reserve, [&content, enough](std::string_view piece) {
+        content.append(piece);
+        return enough && (*enough)(content);
+    });
+}
+
+// read(), with running out of memory as one more errno.
+template <typename ReadFn>
+int MemoryAsErrno(ReadFn read)
+{
+    try {
+        return read();
+    } catch (const std::bad_alloc &) {
+        return ENOMEM;
+    } catch (const std::length_error &) {
+        return ENOMEM;
+    }
+}
+
+int ReadOrNothing(const std::string &path, std::string &content, const std::function<bool(std::string_view)> *enough)
 {
     content.clear();
-    int err;
-    try {
-        err = Read(path, content, enough, maxLine);
-    } catch (const std::bad_alloc &) {
-        err = ENOMEM;
-    } catch (const std::length_error &) {
-        err = ENOMEM;
-    }
+    const int err = MemoryAsErrno([&] { return Read(path, content, enough); });
     if (err != 0)
         std::string().swap(content);
     return err;
@@ -123,8 +114,7 @@ int ZUVAReadFileUntil(const std::string &path, std::string &content,
     return ReadOrNothing(path, content, enough ? &enough : nullptr);
 }
 
-int ZUVAReadFileLinesUntil(const std::string &path, std::size_t maxLineLength, std::string &content,
-                           const std::function<bool(std::string_view)> &enough)
+int ZUVAReadFileStream(const std::string &path, const std::function<bool(std::string_view)> &take)
 {
-    return ReadOrNothing(path, content, enough ? &enough : nullptr, std::max<std::size_t>(maxLineLength, 1));
+    return MemoryAsErrno([&] { return Stream(path, kZUVAMaxStreamScan, nullptr, take); });
 }

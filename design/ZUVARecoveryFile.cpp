@@ -3,8 +3,11 @@
 #include "design/ZUVARecoveryFile.h"
 
 #include <algorithm>
+#include <climits>
+#include <set>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -57,14 +60,52 @@ bool OwnerRuns(const std::string &lockFile)
     return held;
 }
 
-std::string ReadOriginalPath(const std::string &pathFile)
+// Reads at most limit bytes of path into content; false when it holds more
+// (content then holds limit + 1 bytes) or cannot be read.
+bool ReadAtMost(const std::string &path, std::size_t limit, std::string &content)
 {
+    return ZUVAReadFileUntil(path, content, [limit](std::string_view read) { return read.size() > limit; }) == 0 &&
+           content.size() <= limit;
+}
+
+// The design's own path; nothing when the path file is longer than a path.
+bool ReadOriginalPath(const std::string &pathFile, std::string &path)
+{
+    path.clear();
     std::string text;
-    if (ZUVAReadWholeFile(pathFile, text) != 0)
-        return {};
+    if (!ReadAtMost(pathFile, PATH_MAX + 1, text))
+        return ::access(pathFile.c_str(), F_OK) != 0;  // no path file: a design without one
     if (!text.empty() && text.back() == '\n')
         text.pop_back();
-    return text;
+    path = std::move(text);
+    return true;
+}
+
+// Removes the lock and the path file of an editor that is gone, holding its
+// lock meanwhile so that a running editor's are never touched. A starting
+// editor whose lock goes this way takes a new one (see the constructor).
+void RemoveSideFilesIfOwnerGone(const std::string &stem, bool withPathFile)
+{
+    const std::string lockFile = stem + kLockExt;
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;  // its editor runs
+    }
+    if (withPathFile)
+        ::unlink((stem + kPathExt).c_str());
+    if (fd >= 0) {
+        ::unlink(lockFile.c_str());
+        ::close(fd);
+    }
+}
+
+// Whether fd is the file that path names now.
+bool IsStill(int fd, const std::string &path)
+{
+    struct stat opened, named;
+    return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 }  // namespace
@@ -82,25 +123,37 @@ std::string ZUVARecoveryFolder()
 
 std::vector<ZUVALeftCopy> ZUVAFindLeftCopies(const std::string &folder)
 {
-    std::vector<std::pair<long long, ZUVALeftCopy>> found;
     DIR *dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
     if (dir == nullptr)
         return {};
+    std::set<std::string> copyStems, sideStems;
     while (const dirent *entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         // Names starting with a dot are the safe writer's temporary files.
-        if (name.empty() || name[0] == '.' || !EndsWith(name, kCopyExt) ||
-            EndsWith(name, std::string(kDamaged) + kCopyExt))
+        if (name.empty() || name[0] == '.' || EndsWith(name, std::string(kDamaged) + kCopyExt) ||
+            EndsWith(name, std::string(kDamaged) + kPathExt))
             continue;
-        const std::string copy = folder + "/" + name;
-        const std::string stem = StemOf(copy);
+        for (const char *ext : {kCopyExt, kPathExt, kLockExt})
+            if (EndsWith(name, ext))
+                (ext == kCopyExt ? copyStems : sideStems).insert(folder + "/" + name.substr(0, name.size() - std::strlen(ext)));
+    }
+    ::closedir(dir);
+
+    std::vector<std::pair<long long, ZUVALeftCopy>> found;
+    for (const std::string &stem : copyStems) {
+        const std::string copy = stem + kCopyExt;
         struct stat st;
         if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || OwnerRuns(stem + kLockExt))
             continue;
+        RemoveSideFilesIfOwnerGone(stem, false);
         const long long age = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
-        found.push_back({age, ZUVALeftCopy{copy, ReadOriginalPath(stem + kPathExt)}});
+        ZUVALeftCopy left{copy, {}, false};
+        left.damaged = !ReadOriginalPath(stem + kPathExt, left.originalPath);
+        found.push_back({age, std::move(left)});
     }
-    ::closedir(dir);
+    for (const std::string &stem : sideStems)
+        if (copyStems.count(stem) == 0)
+            RemoveSideFilesIfOwnerGone(stem, true);
     std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     std::vector<ZUVALeftCopy> copies;
     for (auto &[age, copy] : found)
@@ -110,8 +163,10 @@ std::vector<ZUVALeftCopy> ZUVAFindLeftCopies(const std::string &folder)
 
 bool ZUVAReadRecoveryCopy(const std::string &copyPath, std::string &content)
 {
-    if (ZUVAReadWholeFile(copyPath, content) != 0 || content.empty())
+    if (!ReadAtMost(copyPath, CZUVAData::kMaxFormattedSize, content) || content.empty()) {
+        std::string().swap(content);
         return false;
+    }
     // The editor writes copies as the design file writer formats them; one
     // cut short or changed on disk no longer reads back the same.
     CZUVAData design;
@@ -149,23 +204,32 @@ CZUVARecoveryFile::CZUVARecoveryFile(std::string folder) : m_strFolder(std::move
     m_strCopy = stem + kCopyExt;
     m_strPathFile = stem + kPathExt;
     m_strLockFile = stem + kLockExt;
-    const int fd = ::open(m_strLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return;
+    // Another editor clearing locks that nobody holds may remove this one
+    // between its creation and the lock: then it is made again.
+    for (int attempt = 0; attempt < 8 && m_nLock < 0; ++attempt) {
+        const int fd = ::open(m_strLockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && IsStill(fd, m_strLockFile))
+            m_nLock = fd;
+        else
+            ::close(fd);
     }
-    m_nLock = fd;
 }
 
 CZUVARecoveryFile::~CZUVARecoveryFile()
 {
+    GiveUpLock();
+}
+
+void CZUVARecoveryFile::GiveUpLock()
+{
     if (m_nLock < 0)
         return;
-    if (!m_bWritten)
-        ::unlink(m_strLockFile.c_str());
+    // Removed while still held, so nobody takes it for a lock left behind.
+    ::unlink(m_strLockFile.c_str());
     ::close(m_nLock);
+    m_nLock = -1;
 }
 
 void CZUVARecoveryFile::Write(const std::string &content, const std::string &originalPath)

@@ -4,7 +4,8 @@
 // session that ends without asking (a signal, a crash, a power cut) loses
 // little. Each running editor owns one copy, named <stem>.csv, with the
 // design's own path in <stem>.path and a lock, <stem>.lock, held for as long
-// as the editor runs: a copy whose lock nobody holds was left behind.
+// as the editor runs and removed with it: a copy whose lock nobody holds was
+// left behind.
 #include <string>
 #include <vector>
 
@@ -16,15 +17,18 @@ std::string ZUVARecoveryFolder();
 struct ZUVALeftCopy {
     std::string copyPath;      // <stem>.csv
     std::string originalPath;  // the design's own file; empty for a design without one
+    bool damaged = false;      // its path file is longer than any path can be
 };
 
-// The copies in folder whose editor is gone, the newest first. Side files
+// The copies in folder whose editor is gone, the newest first. Locks nobody
+// holds (an editor ended by a crash or a signal leaves them) and side files
 // whose copy is gone are removed on the way.
 std::vector<ZUVALeftCopy> ZUVAFindLeftCopies(const std::string &folder);
 
 // Reads a copy and checks that it is one the editor wrote, whole: the design
 // it holds must give back exactly these bytes. Returns false for a copy that
-// cannot be read or is damaged.
+// cannot be read or is damaged, one larger than any design's file included
+// (read no further than that).
 bool ZUVAReadRecoveryCopy(const std::string &copyPath, std::string &content);
 
 // Removes a copy and its path file.
@@ -53,6 +57,8 @@ public:
     void Write(const std::string &content, const std::string &originalPath);
     // Removes the copy, if there is one.
     void Remove();
+    // The editor ends: the lock goes, and a copy on disk is left behind.
+    void GiveUpLock();
     bool HasCopy() const { return m_bWritten; }
 
 private:

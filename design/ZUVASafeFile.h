@@ -36,15 +36,14 @@ int ZUVAReadWholeFile(const std::string &path, std::string &content);
 int ZUVAReadFileUntil(const std::string &path, std::string &content,
                       const std::function<bool(std::string_view)> &enough);
 
-// The same for a text file read line by line: only the first maxLineLength
-// bytes of each line are kept (with its line feed), and the rest of a longer
-// line is skipped as it is read, so a file without line ends costs no more
-// memory than one line. Reading stops after the first
-// kZUVAMaxLineFileScan bytes of the file, kept or skipped, so that such a
-// file costs no more time than that either; what follows counts as missing.
-inline constexpr unsigned long long kZUVAMaxLineFileScan = 64ull << 20;
-int ZUVAReadFileLinesUntil(const std::string &path, std::size_t maxLineLength, std::string &content,
-                           const std::function<bool(std::string_view)> &enough);
+// Hands the file's bytes to take, piece by piece as they are read, until
+// take returns true: for a reader that keeps only what it needs of a file
+// that may be huge or have no line ends. Reading stops after the first
+// kZUVAMaxStreamScan bytes of the file, so that such a file costs no more
+// time than that either; what follows counts as missing. Returns 0 or the
+// errno of the failure, as ZUVAReadWholeFile does.
+inline constexpr unsigned long long kZUVAMaxStreamScan = 64ull << 20;
+int ZUVAReadFileStream(const std::string &path, const std::function<bool(std::string_view)> &take);
 
 // Whether an existing file with this mode (st_mode) may not be written: no
 // write bits at all, or no permission for this process.

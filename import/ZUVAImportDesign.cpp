@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <numeric>
 
+#include "design/ZUVATerminalText.h"
+
 namespace {
 
 // Columns are counted in characters, not bytes ("Caffe Latté").
@@ -73,15 +75,16 @@ std::vector<ZUVAShoppingItem> ZUVAShoppingList(const CZUVAData &design, const st
 
 std::string ZUVAFormatShoppingList(const std::vector<ZUVAShoppingItem> &items)
 {
-    // A bead that is not solid says so after its name: "Pearl (pearl)".
+    // A bead that is not solid says so after its name: "Pearl (pearl)". The
+    // palette's texts go to a terminal: what it would obey is shown escaped.
     const auto shownName = [](const ZUVABead &bead) {
-        return bead.material == ZUVABeadMaterial::Solid
-                   ? bead.name
-                   : bead.name + " (" + ZUVABeadMaterialWord(bead.material) + ")";
+        return ZUVATerminalText(bead.material == ZUVABeadMaterial::Solid
+                                    ? bead.name
+                                    : bead.name + " (" + ZUVABeadMaterialWord(bead.material) + ")");
     };
     std::size_t codeWidth = 0, nameWidth = 0;
     for (const ZUVAShoppingItem &item : items) {
-        codeWidth = std::max(codeWidth, Width(item.bead->code));
+        codeWidth = std::max(codeWidth, Width(ZUVATerminalText(item.bead->code)));
         nameWidth = std::max(nameWidth, Width(shownName(*item.bead)));
     }
     std::string out;
@@ -89,7 +92,8 @@ std::string ZUVAFormatShoppingList(const std::vector<ZUVAShoppingItem> &items)
         char tail[32];
         std::snprintf(tail, sizeof tail, "#%02x%02x%02x %6d\n", item.bead->r, item.bead->g, item.bead->b,
                       int(item.count));
-        out += PadRight(item.bead->code, codeWidth) + "  " + PadRight(shownName(*item.bead), nameWidth) + "  " + tail;
+        out += PadRight(ZUVATerminalText(item.bead->code), codeWidth) + "  " + PadRight(shownName(*item.bead), nameWidth) +
+               "  " + tail;
     }
     return out;
 }

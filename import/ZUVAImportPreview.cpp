@@ -7,6 +7,18 @@
 #include "import/ZUVAPictureReader.h"
 #include "import/ZUVAColorAssignment.h"
 
+QSize ZUVAImportDecodeSize(QSize shown)
+{
+    if (!shown.isValid())
+        return {};
+    // Enough pixels for a design of 256 pins along the picture's longer side.
+    QSize largest;
+    const bool wide = shown.width() >= shown.height();
+    if (!ZUVADesignSize(shown, wide ? kZUVAImportMaxSide : 0, wide ? 0 : kZUVAImportMaxSide, largest).empty())
+        largest = QSize(kZUVAImportMaxSide, kZUVAImportMaxSide);
+    return largest * CZUVAImportPreview::kPixelsPerCell;
+}
+
 CZUVAImportPreview::CZUVAImportPreview() = default;
 CZUVAImportPreview::~CZUVAImportPreview() = default;
 
@@ -15,16 +27,8 @@ std::string CZUVAImportPreview::ReadPicture(const std::string &path)
     CZUVAPictureReader reader(path);
     if (!reader.Open())
         return reader.GetError();
-    // Enough pixels for a design of 256 pins along the picture's longer side.
-    QSize largest;
-    if (reader.GetSize().isValid()) {
-        const QSize shown = reader.GetSize();
-        const bool wide = shown.width() >= shown.height();
-        if (!ZUVADesignSize(shown, wide ? kZUVAImportMaxSide : 0, wide ? 0 : kZUVAImportMaxSide, largest).empty())
-            largest = QSize(kZUVAImportMaxSide, kZUVAImportMaxSide);
-    }
     QImage picture;
-    if (!reader.Read(largest * kPixelsPerCell, picture))
+    if (!reader.Read(ZUVAImportDecodeSize(reader.GetSize()), picture))
         return reader.GetError();
     SetPicture(picture);
     if (reader.GetSize().isValid())

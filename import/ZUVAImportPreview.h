@@ -21,6 +21,13 @@
 #include "import/ZUVANearestColor.h"
 #include "import/ZUVAImportLimits.h"
 
+// The fewest pixels a picture whose size is shown (as it is seen) is
+// decoded to for any design made of it: enough for the largest design of
+// its shape. The preview and zuvaimport both decode this much, so a JPEG,
+// decoded at a reduced size, gives the same design either way. Invalid for
+// a picture that tells its size only by decoding.
+QSize ZUVAImportDecodeSize(QSize shown);
+
 class CZUVAImportPreview {
 public:
     // Each cell averages at least this many decoded pixels across and down,

@@ -80,6 +80,11 @@ bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, Q
     painter.setRenderHint(QPainter::Antialiasing);
     zuvapattern::Sheet sheet{painter, device.logicalDpiX() / 25.4, 0, count, book.printable};
     for (int n = fromPage; n <= toPage; ++n) {
+        if (options.progress && !options.progress(n - fromPage, toPage - fromPage + 1)) {
+            if (error)
+                error->clear();
+            return false;
+        }
         if (n > fromPage && !device.newPage()) {
             if (error)
                 *error = ZUVAPatternText::tr("新しいページを始められませんでした。");

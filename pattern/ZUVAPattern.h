@@ -6,6 +6,7 @@
 // paged device: a QPdfWriter for a file, a QPrinter for the print system.
 #include <QPageSize>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct ZUVAPatternOptions {
     bool mirror = false;      // left to right, for ironing from the back
     bool bw = false;          // board pages without color fills: symbols and outlines only
     QString title;            // the design's name for the page heads
+    // Told before each page is drawn: the pages drawn so far and how many
+    // there are to draw. Returning false stops the drawing (cancelled: the
+    // drawing fails with an empty error). Empty: nobody is told.
+    std::function<bool(int done, int total)> progress;
 };
 
 // The paper for the system's locale: letter in the US and Canada, else A4.
@@ -40,12 +45,14 @@ int ZUVAPatternPageCount(const CZUVAData &data, const ZUVAPatternOptions &option
 
 // Draws pages fromPage to toPage (1-based, inclusive; 0 for the last) onto
 // the device, whose page layout gives the paper and the printable area.
-// Returns false with the reason in error when nothing could be drawn.
+// Returns false with the reason in error when nothing could be drawn, or
+// with an empty error when options.progress stopped it.
 bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, QPagedPaintDevice &device,
                      QString *error, int fromPage = 1, int toPage = 0);
 
 // The whole pattern as a PDF file through the safe writer: a failed write
-// leaves no partial file and the file it would replace as it was. The
+// leaves no partial file and the file it would replace as it was, as does
+// one that options.progress stops. The
 // page count written goes to pages when given.
 bool ZUVAWritePatternPdf(const CZUVAData &data, const ZUVAPatternOptions &options, const std::string &path,
                          QString *error, int *pages = nullptr);

@@ -12,13 +12,12 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "language/ZUVAAppTitleText.h"
 #include "design/ZUVAData.h"
 #include "print/ZUVAPageMapping.h"
 #include "render/ZUVAOutputRender.h"
-#include "print/ZUVAPrintSystemProbe.h"
+#include "print/ZUVAPrinterList.h"
 
 CZUVAPrintInfo::CZUVAPrintInfo() = default;
 CZUVAPrintInfo::~CZUVAPrintInfo() = default;
@@ -93,12 +92,13 @@ int CZUVADesignPrinter::PrintDesign(bool direct)
 bool CZUVADesignPrinter::FindPrinter(const CZUVAPrintInfo &info, QString *name)
 {
     // Qt's own CUPS queries wait a minute or more on a server that never
-    // answers; they are only made once it has answered us within seconds.
-    if (ZUVAProbePrintSystem() == ZUVAPrintSystemState::Silent) {
+    // answers; here they are bounded to seconds.
+    const std::optional<ZUVAPrinterList> found = ZUVAListPrinters();
+    if (!found) {
         PrintPrompts().ShowPrintError(zuvaprint::ZUVAPrintText(zuvaprint::kPrintSystemSilent));
         return false;
     }
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    const QStringList &printers = found->names;
     if (info.m_bDirect && m_bDirectToNamedPrinter) {
         if (m_strDirectPrinter.isEmpty() || !printers.contains(m_strDirectPrinter)) {
             PrintPrompts().ShowPrintError(zuvaprint::ZUVAPrintText(zuvaprint::kPrinterNotFound).arg(m_strDirectPrinter));
@@ -111,7 +111,7 @@ bool CZUVADesignPrinter::FindPrinter(const CZUVAPrintInfo &info, QString *name)
         PrintPrompts().ShowPrintError(zuvaprint::ZUVAPrintText(zuvaprint::kNoPrinter));
         return false;
     }
-    *name = QPrinterInfo::defaultPrinterName();
+    *name = found->defaultName;
     if (name->isEmpty()) {
         // The print dialog lets the person choose; a direct print has nobody to ask.
         if (info.m_bDirect) {

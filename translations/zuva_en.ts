@@ -86,6 +86,14 @@ Give each the color most of its 8 neighbours hold?</translation>
             <numerusform>%n colors merged.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>図案を印刷しています...</source>
+        <translation>Printing the pattern...</translation>
+    </message>
+    <message>
+        <source>図案を書き出しています...</source>
+        <translation>Writing the pattern...</translation>
+    </message>
 </context>
 <context>
     <name>CZUVAApp</name>
@@ -343,6 +351,13 @@ The corners do not share one color: the background is kept.</translation>
 (%1)</source>
         <translation>The bead palette cannot be read.
 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVAPatternProgress</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1217,10 @@ board map and the legend, then one page for every board that holds a bead.
     <message>
         <source>%1 は図案のためのオプションです: 出力ファイルの名前は .pdf で終わる必要があります</source>
         <translation>%1 is for a pattern: the output file must end in .pdf</translation>
+    </message>
+    <message>
+        <source>図案のページ %1 / %2</source>
+        <translation>Pattern page %1 of %2</translation>
     </message>
 </context>
 <context>

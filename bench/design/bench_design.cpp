@@ -4,11 +4,14 @@
 //   bytes with fopen/fwrite/fclose, and with the same safe replacement
 //   (temporary file, fsync, rename) that WriteCsv uses;
 // - ReadCsv of that file against reading its bytes into a buffer;
+// - ReadCsv of a 1 GB file without line ends against reading as many of its
+//   bytes as the reader scans at most, with the peak memory of the read;
 // - painting with history, undo and redo: the cost of one edit on a large
 //   board against a small one, and with a deep history against a shallow one.
 // Ratio counters are "ours / baseline" (1 = as fast as the baseline).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -166,6 +169,78 @@ void BM_ReadCsv(benchmark::State &state)
     state.counters["x_raw_read"] = oursTime / rawTime;
 }
 BENCHMARK(BM_ReadCsv)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The kernel's high-water mark of this process set back to the present.
+void ResetPeak()
+{
+    if (FILE *f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+// The peak resident memory of this process in KiB.
+long PeakKiB()
+{
+    long kib = 0;
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %ld", &kib) == 1)
+                break;
+        std::fclose(f);
+    }
+    return kib;
+}
+
+// One header line and then a gigabyte of cells without a line end: one line
+// that the reader must take field by field, never whole.
+void BM_ReadCsvWithoutLineEnds(benchmark::State &state)
+{
+    TempFolder folder;
+    const std::string path = folder.File("endless.csv");
+    {
+        FILE *f = std::fopen(path.c_str(), "wb");
+        if (!f)
+            std::abort();
+        std::string block = "256,256,1,17";
+        while (block.size() < (std::size_t(1) << 20))
+            block += ",01";
+        for (std::size_t written = 0; written < (std::size_t(1) << 30); written += block.size())
+            if (std::fwrite(block.data(), 1, block.size(), f) != block.size())
+                std::abort();
+        std::fclose(f);
+    }
+    CZUVAData target;
+    double oursTime = 0, rawTime = 0;
+    long peakGrowth = 0;
+    for (auto _ : state) {
+        ResetPeak();
+        const long before = PeakKiB();
+        Clock::time_point t = Clock::now();
+        target.ReadCsv(path);
+        const double one = Seconds(t);
+        peakGrowth = std::max(peakGrowth, PeakKiB() - before);
+        oursTime += one;
+        state.SetIterationTime(one);
+        t = Clock::now();
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        char buffer[65536];
+        for (unsigned long long n = 0; n < kZUVAMaxStreamScan;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            n += std::uint64_t(got);
+        }
+        ::close(fd);
+        rawTime += Seconds(t);
+    }
+    const double n = double(state.iterations());
+    state.counters["ours_ms"] = oursTime / n * 1e3;
+    state.counters["raw_scan_ms"] = rawTime / n * 1e3;
+    state.counters["x_raw_scan"] = oursTime / rawTime;
+    state.counters["peak_growth_MiB"] = double(peakGrowth) / 1024;
+}
+BENCHMARK(BM_ReadCsvWithoutLineEnds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A design with a history of a given depth and a fixed list of cells to paint.
 struct EditScene {

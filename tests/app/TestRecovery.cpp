@@ -3,9 +3,12 @@
 // the next start: taken back, declined, or set aside when damaged.
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "EditorFixture.h"
+#include "tests/PeakMemory.h"
 #include "app/ZUVARecovery.h"
 #include "document/ZUVADocument.h"
 #include "design/ZUVARecoveryFile.h"
@@ -46,6 +49,12 @@ std::string PaintedDesign()
     design.SetPin(3, 2, 5, 1);
     design.SetPin(23, 7, 16, 1);
     return design.FormatCsv();
+}
+
+// A file of size bytes that takes no room on the disk.
+bool MakeSparse(const std::string &path, off_t size)
+{
+    return ::truncate(path.c_str(), 0) == 0 && ::truncate(path.c_str(), size) == 0;
 }
 
 const QString kRestore = QStringLiteral("ask ") + QString::fromUtf8(CZUVARecovery::RestoreQuestion());
@@ -175,6 +184,68 @@ private slots:
         f.person.log.clear();
         recovery.OfferLeftCopies();
         QCOMPARE(f.person.log, QStringList());
+    }
+
+    // A copy or a path file larger than any the editor writes is set aside
+    // as damaged, and read no further than that size: the start-up costs
+    // no more memory for a gigabyte there.
+    void anOversizedCopyIsSetAsideUnread_data()
+    {
+        QTest::addColumn<bool>("pathFile");
+        QTest::newRow("the copy") << false;
+        QTest::newRow("the path file") << true;
+    }
+
+    void anOversizedCopyIsSetAsideUnread()
+    {
+        QFETCH(bool, pathFile);
+        EditorFixture f;
+        const std::string left = LeaveCopy(Folder(f), PaintedDesign(), "/x/heart.csv");
+        const std::string stem = left.substr(0, left.size() - 4);
+        QVERIFY(MakeSparse(pathFile ? stem + ".path" : left, off_t(1) << 30));
+        CZUVARecovery recovery(f.frame->GetDocument(), &f.person, Folder(f).toStdString());
+        const PeakMemory peak;
+        recovery.OfferLeftCopies();
+        QVERIFY2(peak.GrowthMiB() < 16, qPrintable(QStringLiteral("%1 MiB").arg(peak.GrowthMiB())));
+        QCOMPARE(f.person.log.size(), 1);
+        QVERIFY(f.person.log.first().endsWith(QString::fromStdString(stem + ".damaged.csv")));
+        QCOMPARE(f.Data().IsModified(), 0);
+    }
+
+    // A lock belongs to a running editor only: it goes when the editor
+    // ends, by a signal too, and one left by a crash goes at the next start
+    // with the path file whose copy is gone; a running editor's stay.
+    void locksGoWithTheirEditor()
+    {
+        EditorFixture f;
+        const QString folder = Folder(f);
+        const std::string left = LeaveCopy(folder, PaintedDesign(), "/x/heart.csv");
+        QCOMPARE(FilesIn(folder).filter(QStringLiteral(".lock")), QStringList());
+
+        // As an editor that crashed leaves them: a copy with its lock, and
+        // a lock and a path file without a copy.
+        const std::string crashed = left.substr(0, left.size() - 4);
+        QFile(QString::fromStdString(crashed + ".lock")).open(QIODevice::WriteOnly);
+        QFile(folder + QStringLiteral("/1-2.lock")).open(QIODevice::WriteOnly);
+        QFile(folder + QStringLiteral("/1-2.path")).open(QIODevice::WriteOnly);
+        CZUVARecoveryFile running(folder.toStdString());
+        running.Write(PaintedDesign(), "/x/running.csv");
+        const QString runningLock = QFileInfo(QString::fromStdString(running.CopyPath())).completeBaseName() + ".lock";
+
+        CZUVARecovery recovery(f.frame->GetDocument(), &f.person, folder.toStdString());
+        const QString ownLock = QFileInfo(QString::fromStdString(recovery.File().CopyPath())).completeBaseName() + ".lock";
+        QCOMPARE(ZUVAFindLeftCopies(folder.toStdString()).size(), size_t(1));
+        QStringList side{QFileInfo(QString::fromStdString(left)).completeBaseName() + ".path", ownLock, runningLock,
+                         QFileInfo(QString::fromStdString(running.CopyPath())).completeBaseName() + ".path"};
+        side.sort();
+        QCOMPARE(FilesIn(folder).filter(QRegularExpression(QStringLiteral("\\.(lock|path)$"))), side);
+
+        // Ending with unsaved changes keeps the copy, not the lock.
+        f.Click(Qt::LeftButton, 0, 0);
+        recovery.Finish();
+        QVERIFY(recovery.File().HasCopy());
+        QVERIFY(!FilesIn(folder).contains(ownLock));
+        QVERIFY(FilesIn(folder).contains(runningLock));
     }
 
     void aRunningEditorsCopyIsNotOffered()

@@ -190,8 +190,28 @@ private slots:
                                                 << "01,00,00|02,03,00|00,00,00";
         QTest::newRow("trailing comma reads 0") << bytes("3,1,1,17\r\n\r\n01,02,\r\n") << 1 << 17 << zeros17
                                                 << "01,02,00";
+
+        // A line has no length limit: what a field reads as may come after
+        // any amount of white space or zeros, at any place in the line.
+        const std::string spaces(200000, ' '), zeros(200000, '0');
+        QTest::newRow("a cell after 200,000 spaces") << bytes("2,1,1,17\r\n\r\n01," + spaces + "02\r\n") << 1 << 17
+                                                     << zeros17 << "01,02";
+        QTest::newRow("a cell after 200,000 zeros") << bytes("2,1,1,17\r\n\r\n" + zeros + "3," + zeros + "\r\n") << 1
+                                                    << 17 << zeros17 << "03,00";
+        QTest::newRow("a color after 200,000 spaces")
+            << bytes("3,1,0,3\r\n000000," + spaces + "ffffff,0000ff\r\n00,01,02\r\n") << 0 << 3 << exColors
+            << "00,01,02";
+        QTest::newRow("a row after a long one") << bytes("2,2,1,17\r\n\r\n01," + spaces + "x,05,06\r\n" + spaces + "04\r\n")
+                                                << 1 << 17 << zeros17 << "01,00|04,00";
+        QTest::newRow("the 256th cell of a long row")
+            << bytes("256,1,1,17\r\n\r\n" + std::string(255, ',') + spaces + "10,01\r\n") << 1 << 17 << zeros17
+            << QString(QStringList(255, "00").join(',') + ",10");
+        QTest::newRow("prefixes, signs and zeros")
+            << bytes("8,1,1,17\r\n\r\n00x5,0x0005,-0x1,+00010, -3,0 x2,- 4,000000000000000000000000000010\r\n") << 1 << 17
+            << zeros17 << "00,05,00,10,00,00,00,10";
     }
 
+    // Each case read from memory and, as the editor reads it, from a file.
     void reader()
     {
         QFETCH(QByteArray, content);
@@ -199,6 +219,16 @@ private slots:
         CZUVAData d;
         MakePrior(d);
         d.ParseCsv(content.constData(), std::size_t(content.size()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("case.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        CZUVAData fromFile;
+        MakePrior(fromFile);
+        QCOMPARE(fromFile.ReadCsv(Std(path)), 1);
+        QCOMPARE(fromFile.FormatCsv(), d.FormatCsv());
+        QCOMPARE(fromFile.GetUndoDepth(), d.GetUndoDepth());
 
         QTEST(int(d.GetCurrentColor()), "currentColor");
         QTEST(int(d.GetColorCount()), "paletteCount");
@@ -308,9 +338,9 @@ private slots:
         QCOMPARE(d.FormatCsv(), expected.FormatCsv());
     }
 
-    // Only the first bytes of a line are kept and the rest is skipped as it
-    // is read: a file without line ends, or with one endless line, costs a
-    // few megabytes, not its size, and the lines after it read as before.
+    // Only what a line's fields read as is kept as it is read: a file
+    // without line ends, or with one endless line, costs a few megabytes,
+    // not its size, and the lines after it read as before.
     void overlongLineIsSkipped_data()
     {
         QTest::addColumn<QByteArray>("before");

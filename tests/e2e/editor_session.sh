@@ -5,7 +5,7 @@
 # quits through the File menu, and checks what it left behind.
 set -euo pipefail
 zuva=$1
-for tool in xvfb-run xdotool xprop xwininfo openbox; do
+for tool in Xvfb xdotool xprop xwininfo openbox; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh --tests installs it)"; exit 1; }
 done
 
@@ -78,7 +78,7 @@ fi
 wait "$pid"
 kill "$wm" 2>/dev/null || true
 DRIVE
-xvfb-run -a -s '-screen 0 1024x768x24' bash "$work/drive.sh" "$work" || { cat "$work/zuva.log"; exit 1; }
+bash "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/own_display.sh" 1024x768x24 bash "$work/drive.sh" "$work" || { cat "$work/zuva.log"; exit 1; }
 
 fail=0
 check() { if ! eval "$1"; then echo "FAILED: $2"; fail=1; fi; }

@@ -6,7 +6,7 @@
 # copy back.
 set -euo pipefail
 zuva=$1
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh --tests installs it)"; exit 1; }
 done
 
@@ -50,6 +50,7 @@ for sig in TERM HUP INT; do
     check 'grep -q "^LEFT=" zuva.ini && grep -q "^BOTTOM=" zuva.ini' "the window rectangle written"
     check 'grep -q "^PINX=32" zuva.ini' "the board size written"
     check '[ -z "$(find . -name ".*.tmp*")" ]' "no temporary files left"
+    check '[ -z "$(find "$XDG_STATE_HOME" -name "*.lock")" ]' "no lock left behind"
     [ "$changes" = 1 ] || continue
 
     # The next start asks; Yes (the default button) takes the design back.
@@ -68,5 +69,5 @@ for sig in TERM HUP INT; do
 done
 exit $fail
 DRIVE
-xvfb-run -a -s '-screen 0 1024x768x24' bash "$work/drive.sh" "$work" || { cat "$work/zuva.log"; exit 1; }
+bash "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/own_display.sh" 1024x768x24 bash "$work/drive.sh" "$work" || { cat "$work/zuva.log"; exit 1; }
 echo "recovery after signals: all checks passed"

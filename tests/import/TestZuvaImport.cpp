@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ImportTestPalettes.h"
 #include "ImportTestPictures.h"
+#include "import/ZUVABeadChoice.h"
+#include "import/ZUVAImportPreview.h"
 #include "import/ZUVABeadPalette.h"
 #include "design/ZUVAData.h"
 #include "tests/ZUVATestMain.h"
@@ -180,6 +183,45 @@ private slots:
             QVERIFY(list.size() <= options[limit + 1].toInt());
     }
 
+    // The picture dialog (the preview) and zuvaimport make the same design
+    // of the same picture with the same options, a JPEG decoded reduced too.
+    void dialogAndToolMakeTheSameDesign_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("JPEG, 64 x 48") << "scene.jpg" << QSize(64, 48);
+        QTest::newRow("JPEG, 20 x 15") << "scene.jpg" << QSize(20, 15);
+        QTest::newRow("JPEG, 256 x 192") << "scene.jpg" << QSize(256, 192);
+        QTest::newRow("PNG, 80 x 60") << "scene.png" << QSize(80, 60);
+    }
+    void dialogAndToolMakeTheSameDesign()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        const Run run = Import({"--palette", "hama", "--width", QString::number(size.width()), picture, "same.csv"});
+        QCOMPARE(run.exitCode, 0);
+        CZUVAData design;
+        QVERIFY(design.ReadCsv(Path("same.csv").toStdString()));
+        QCOMPARE(QSize(design.GetWidth(), design.GetHeight()), size);
+
+        ZUVABeadPalette palette = BundledPalette("hama");
+        QCOMPARE(ZUVAChooseBeads(palette, ZUVABeadChoice{}), std::string());
+        CZUVAImportPreview preview;
+        QCOMPARE(preview.ReadPicture(Path(picture).toStdString()), std::string());
+        preview.SetSize(size);
+        preview.SetPalette(palette);
+        const std::vector<int> &pins = preview.Pins();
+        QCOMPARE(pins.size(), std::size_t(size.width() * size.height()));
+        int differ = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const ZUVABead &bead = palette[std::size_t(pins[std::size_t(y * size.width() + x)])];
+                const COLORREF made = design.GetColor(design.GetPin(x, y));
+                differ += Hex(made) != QString::asprintf("%02x%02x%02x", bead.r, bead.g, bead.b);
+            }
+        QCOMPARE(differ, 0);
+    }
+
     // The brand's own codes and names, as the shop lists them.
     void listNamesTheBrandsBeads()
     {
@@ -193,6 +235,27 @@ private slots:
         const Run run = Import({"--palette", "hama", "pure.png", "pure.csv"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QString("H18  Black  #141315      2\nH01  White  #e5ecf1      1\n"));
+    }
+
+    // A palette's texts reach the terminal with the controls it would obey
+    // (retitle the window, clear the screen) written out, never as they are:
+    // in the bead list and in the messages alike.
+    void paletteTextsReachTheTerminalEscaped()
+    {
+        Write("one.png", Encode([] {
+            QImage image(1, 1, QImage::Format_RGB32);
+            image.fill(qRgb(255, 0, 0));
+            return image;
+        }(), "png"));
+        Write("hostile.csv", "\x1b]0;owned\x07,\x1b[2JRed\xC2\x9B,255,0,0\n");
+        const Run listed = Import({"--palette", "hostile.csv", "one.png", "one.csv"});
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(listed.out, QString("\\x1b]0;owned\\x07  \\x1b[2JRed\\u009b  #ff0000      1\n"));
+        Write("hostile-twice.csv", "\x1b[2J,Red,255,0,0\n\x1b[2J,Red,255,0,0\n");
+        const Run refused = Import({"--palette", "hostile-twice.csv", "one.png", "one.csv"});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("the code '\\x1b[2J' is already on line 1") && !refused.err.contains('\x1b'),
+                 qPrintable(refused.err));
     }
 
     // Fully transparent parts stay empty and are not counted.

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -18,6 +19,8 @@
 #include "ModalDriver.h"
 #include "app/ZUVAAboutDlg.h"
 #include "app/ZUVADlgResize.h"
+#include "app/ZUVAPatternDialog.h"
+#include "commands/ZUVACommandIds.h"
 #include "app/ZUVAQtPrompts.h"
 #include "design/ZUVAData.h"
 #include "palette/ZUVADlgReplaceColor.h"
@@ -136,6 +139,25 @@ private slots:
         QVERIFY2(labels.contains(Pick("外す", "Clear")), qPrintable(labels.join(u'|')));
         if (English())
             QVERIFY2(JapaneseIn(labels).isEmpty(), qPrintable(JapaneseIn(labels).join(u'|')));
+    }
+
+    // The pattern commands' warnings are titled as every other box.
+    void patternWarningIsTitledInTheLanguage()
+    {
+        EditorFixture f;
+        f.Data().SetPin(0, 0, 1, 0);
+        WhenShown<CZUVAPatternDialog>([](CZUVAPatternDialog *dialog) {
+            dialog->BoardBox()->setCurrentIndex(dialog->BoardBox()->findData(QStringLiteral("custom")));
+            dialog->CustomBoardEdit()->setText(QStringLiteral("32x32@0.5"));
+            dialog->accept();
+        });
+        QString title;
+        WhenShown<QMessageBox>([&title](QMessageBox *box) {
+            title = box->windowTitle();
+            box->accept();
+        });
+        f.Run(ID_BEADS_EXPORT_PATTERN);
+        QCOMPARE(title, Pick("ヌラモ", "ZUVA"));
     }
 
     // The size dialog's form is laid out for its Japanese words; longer

@@ -11,7 +11,7 @@
 set -euo pipefail
 zuva=$1
 source_dir=$2
-for tool in xvfb-run xdotool pdftoppm pdfinfo convert; do
+for tool in Xvfb xdotool pdftoppm pdfinfo convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh --tests installs it)"; exit 1; }
 done
 
@@ -94,7 +94,7 @@ echo "silent_cups=$(CUPS_SERVER=$work/silent.sock run "$message" Return /p heart
 lpadmin -x "$printer"
 echo "no_printer=$(run "$message" Return /p heart.csv)"
 DRIVE
-xvfb-run -a -s '-screen 0 1024x768x24' bash "$work/drive.sh" "$work" "$PRINTER" >"$work/results" 2>"$work/drive.err" ||
+bash "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/own_display.sh" 1024x768x24 bash "$work/drive.sh" "$work" "$PRINTER" >"$work/results" 2>"$work/drive.err" ||
   { cat "$work/drive.err" "$work/zuva.log"; exit 1; }
 
 fail=0

@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 #include "ZUVAExportOptions.h"
 #include "design/ZUVAData.h"
@@ -97,6 +98,9 @@ int ListBoards()
     return FinishStandardOutput();
 }
 
+// A pattern of fewer pages is written before anyone would wait for it.
+constexpr int kProgressFromPages = 200;
+
 int ExportPattern(const CZUVAData &data, const ZUVAExportOptions &options)
 {
     ZUVAPatternOptions pattern;
@@ -119,7 +123,25 @@ int ExportPattern(const CZUVAData &data, const ZUVAExportOptions &options)
         Complain(why.toStdString());
         return kExitUsage;
     }
-    if (!ZUVAWritePatternPdf(data, pattern, options.outputPath, &why)) {
+    // Thousands of pages take a while: a terminal is told how far it got;
+    // a file or a pipe is not filled with it.
+    bool told = false;
+    if (::isatty(STDERR_FILENO) == 1) {
+        const zuvatool::Text format = zuvatool::Message("zuvaexport", "図案のページ %1 / %2");
+        pattern.progress = [&told, format, percent = -1](int done, int total) mutable {
+            // Once a percent: a terminal far away is not flooded either.
+            if (total < kProgressFromPages || int(qint64(done) * 100 / total) == percent)
+                return true;
+            percent = int(qint64(done) * 100 / total);
+            std::fprintf(stderr, "\r%s", format.With({std::to_string(done), std::to_string(total)}).c_str());
+            told = true;
+            return true;
+        };
+    }
+    const bool written = ZUVAWritePatternPdf(data, pattern, options.outputPath, &why);
+    if (told)
+        std::fputs("\r\x1b[K", stderr);  // the line goes: what stays is the result
+    if (!written) {
         Complain(why.toStdString());
         return kExitFailure;
     }

@@ -14,12 +14,14 @@
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAImportDesign.h"
+#include "import/ZUVAImportPreview.h"
 #include "ZUVAImportOptions.h"
 #include "import/ZUVAPictureReader.h"
 #include "import/ZUVAImportPipeline.h"
 #include "design/ZUVAData.h"
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
+#include "design/ZUVATerminalText.h"
 #include "language/ZUVALanguage.h"
 #include "language/ZUVAIdentity.h"
 #include "tools/ZUVAToolSupport.h"
@@ -30,13 +32,10 @@ namespace {
 constexpr int kExitFailure = 1;  // a file could not be read or written
 constexpr int kExitUsage = 2;    // bad arguments
 
-// Each cell averages at least this many decoded pixels across and down, so
-// a JPEG decoded at a reduced size still mixes in linear light.
-constexpr int kPixelsPerCell = 2;
-
+// Messages quote palette and code files, which may hold what a terminal obeys.
 void Complain(const std::string &message)
 {
-    std::fprintf(stderr, "zuvaimport: %s\n", message.c_str());
+    std::fprintf(stderr, "zuvaimport: %s\n", ZUVATerminalText(message).c_str());
 }
 
 // Standard output may be a full disk: a batch tool must say so, not only fail.
@@ -125,7 +124,9 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
             return kExitUsage;
         }
     }
-    if (!reader.Read(size * kPixelsPerCell, picture)) {
+    // Decoded as the picture dialog decodes it, whatever the design's size:
+    // a JPEG decoded at another reduction would give other cells.
+    if (!reader.Read(ZUVAImportDecodeSize(reader.GetSize()), picture)) {
         Complain(reader.GetError());
         return kExitFailure;
     }
