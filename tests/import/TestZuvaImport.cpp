@@ -11,7 +11,7 @@
 
 #include "ImportTestPalettes.h"
 #include "ImportTestPictures.h"
-#include "import/ZUVABeadChoice.h"
+#include "import/ZUVABeadSelection.h"
 #include "import/ZUVAImportPreview.h"
 #include "import/ZUVABeadPalette.h"
 #include "design/ZUVAData.h"
