@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -70,7 +71,11 @@ private slots:
         QString filter;
         WhenShown<QFileDialog>([&](QFileDialog *dialog) {
             filter = dialog->nameFilters().join(';');
-            dialog->selectFile(pdf);
+            // Typed into the name box: selectFile() leaves the box alone
+            // while it has the focus, which the dialog may or may not have
+            // been given yet.
+            dialog->setDirectory(QFileInfo(pdf).absolutePath());
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(pdf);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         f.Run(ID_BEADS_EXPORT_PATTERN);
