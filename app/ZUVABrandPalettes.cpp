@@ -1,53 +1,70 @@
 #include "app/ZUVABrandPalettes.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include "import/ZUVAMatchToBrand.h"
 #include "import/ZUVAPaletteFolders.h"
+#include "import/ZUVAUserPalettes.h"
 
 namespace {
 
-// What a brand is called on its boxes, by the name of its palette.
-QString ShownName(const std::string &name)
+std::vector<ZUVABrand> &Offered()
 {
-    if (name == "hama")
-        return QStringLiteral("Hama");
-    if (name == "perler")
-        return QStringLiteral("Perler");
-    if (name == "artkal-s")
-        return QStringLiteral("Artkal");
-    if (name == "nabbi")
-        return QStringLiteral("Nabbi");
-    return QString::fromStdString(name);
+    static std::vector<ZUVABrand> brands;
+    return brands;
+}
+
+std::size_t &BundledCount()
+{
+    static std::size_t count = 0;
+    return count;
+}
+
+void ReadBundled()
+{
+    static bool read = false;
+    if (read)
+        return;
+    read = true;
+    const std::span<const ZUVABeadSeries> catalog = ZUVABeadSeriesCatalog();
+    const std::vector<ZUVABeadPalette> &beads = ZUVABundledSeriesBeads();
+    for (std::size_t i = 0; i < catalog.size() && i < beads.size(); ++i)
+        if (!beads[i].empty())  // a palette that cannot be read is simply not offered
+            Offered().push_back({catalog[i].name, QString::fromUtf8(catalog[i].brand),
+                                 QString::fromUtf8(catalog[i].title), beads[i], &catalog[i]});
+    BundledCount() = Offered().size();
+    ZUVAReloadUserBrands();
 }
 
 }  // namespace
 
-const std::vector<ZUVABrand> &ZUVABundledBrands()
+const std::vector<ZUVABrand> &ZUVAOfferedBrands()
 {
-    static const std::vector<ZUVABrand> brands = [] {
-        std::vector<ZUVABrand> read;
-        const std::vector<std::string> folders = ZUVABundledPaletteFolders();
-        for (const ZUVABundledPalette &bundled : kZUVABundledPalettes) {
-            ZUVABrand brand{bundled.name, ShownName(bundled.name), QString::fromUtf8(bundled.title), {}};
-            // A palette that cannot be read is simply not offered.
-            if (ZUVALoadBeadPalette(bundled.name, folders, brand.beads).empty() && !brand.beads.empty())
-                read.push_back(std::move(brand));
+    ReadBundled();
+    return Offered();
+}
+
+void ZUVAReloadUserBrands()
+{
+    ReadBundled();
+    Offered().resize(BundledCount());
+    for (const std::string &name : ZUVAUserPaletteNames()) {
+        ZUVABrand brand{name, QString::fromStdString(name), QString::fromStdString(name), {}, nullptr};
+        if (ZUVAReadBeadPaletteFile(ZUVAUserPalettePath(name), brand.beads).empty() && !brand.beads.empty()) {
+            //: A table of the person's own in a list of bead series ("mybeads (own table)").
+            brand.title = QCoreApplication::translate("ZUVABrandPalettes", "%1 (自分の色表)").arg(brand.shown);
+            Offered().push_back(std::move(brand));
         }
-        return read;
-    }();
-    return brands;
+    }
 }
 
 const ZUVABrand *ZUVAFindBrand(const std::string &name)
 {
-    for (const ZUVABrand &brand : ZUVABundledBrands())
+    for (const ZUVABrand &brand : ZUVAOfferedBrands())
         if (brand.name == name)
             return &brand;
     return nullptr;
 }
-
 QString ZUVAMaterialText(ZUVABeadMaterial material)
 {
     switch (material) {
@@ -83,15 +100,17 @@ const ZUVABrand *ZUVARecognizeBrand(const std::vector<COLORREF> &colors, const s
     beads.clear();
     if (colors.empty())
         return nullptr;
-    std::vector<const ZUVABrand *> order;
-    if (const ZUVABrand *first = ZUVAFindBrand(preferred))
-        order.push_back(first);
-    for (const ZUVABrand &brand : ZUVABundledBrands())
-        order.push_back(&brand);
-    for (const ZUVABrand *brand : order) {
-        beads = ZUVAExactBeads(colors, brand->beads);
+    const ZUVABrand *first = ZUVAFindBrand(preferred);
+    if (first && !first->series) {  // a table of one's own: the catalog does not know it
+        beads = ZUVAExactBeads(colors, first->beads);
         if (!beads.empty())
-            return brand;
+            return first;
     }
-    return nullptr;
+    const ZUVASeriesGuess guess = ZUVAGuessSeries(colors, preferred, ZUVABundledSeriesBeads());
+    if (guess.series == nullptr || std::size_t(guess.matches) != colors.size())
+        return nullptr;
+    const ZUVABrand *brand = ZUVAFindBrand(guess.series->name);
+    if (brand)
+        beads = ZUVAExactBeads(colors, brand->beads);
+    return beads.empty() ? nullptr : brand;
 }

@@ -87,7 +87,7 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     sizeRow->addStretch(1);
 
     m_pBrand = new QComboBox(this);
-    for (const ZUVABrand &brand : ZUVABundledBrands())
+    for (const ZUVABrand &brand : ZUVAOfferedBrands())
         m_pBrand->addItem(brand.title, QString::fromStdString(brand.name));
     m_pMaterials = new CZUVAMaterialChoice(this);
     m_pMaxColors = new QSpinBox(this);

@@ -14,7 +14,7 @@ CZUVADlgMatchBrand::CZUVADlgMatchBrand(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("ブランドの色に合わせる"));
     m_pBrand = new QComboBox(this);
-    for (const ZUVABrand &brand : ZUVABundledBrands())
+    for (const ZUVABrand &brand : ZUVAOfferedBrands())
         m_pBrand->addItem(brand.title, QString::fromStdString(brand.name));
     m_pMaterials = new CZUVAMaterialChoice(this);
     m_pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -1,5 +1,6 @@
 // The Beads menu's pattern commands: the design as pages at the pegboard's
 // true size, printed or written to a PDF file.
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include "language/ZUVAAppTitleText.h"
 #include "document/ZUVADocument.h"
 #include "design/ZUVAData.h"
+#include "import/ZUVABeadSeries.h"
 #include "import/ZUVAPaletteFolders.h"
 #include "print/ZUVADesignPrinter.h"
 #include "print/ZUVAPrinterList.h"
@@ -24,6 +26,14 @@ namespace {
 bool AskPatternOptions(QWidget *parent, const CZUVAData &data, ZUVAPatternOptions &options)
 {
     CZUVAPatternDialog dialog(parent);
+    // The board the design's beads are made for is offered first.
+    std::vector<COLORREF> used;
+    for (int i = 1; i < data.GetColorCount(); ++i)
+        if (data.GetPinCount(std::uint8_t(i)) > 0)
+            used.push_back(data.GetColor(std::uint8_t(i)));
+    if (const ZUVASeriesGuess guess = ZUVAGuessSeries(used, {}, ZUVABundledSeriesBeads()); guess.series)
+        if (const int board = dialog.BoardBox()->findData(QString::fromUtf8(guess.series->board)); board >= 0)
+            dialog.BoardBox()->setCurrentIndex(board);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     QString error;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/ZUVABrandPalettes.h"
 #include "commands/ZUVAAppTitle.h"
 #include "design/ZUVAPegboard.h"
 
@@ -24,8 +25,9 @@ CZUVAPatternDialog::CZUVAPatternDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("図案"));
     m_pBoard = new QComboBox(this);
     for (const ZUVANamedBoard &board : kZUVANamedBoards)
-        m_pBoard->addItem(tr("%1 (%2 × %3 ピン、%4 mm)")
-                              .arg(QString::fromUtf8(board.name))
+        //: A pegboard in the list: its name, pegs across and down, pitch ("Hama midi, 29 x 29 pegs, 5.00 mm").
+        m_pBoard->addItem(tr("%1、%2 × %3 ピン、%4 mm")
+                              .arg(QString::fromUtf8(board.title))
                               .arg(board.columns)
                               .arg(board.rows)
                               .arg(board.pitch, 0, 'f', 2),
@@ -44,8 +46,8 @@ CZUVAPatternDialog::CZUVAPatternDialog(QWidget *parent) : QDialog(parent)
 
     m_pPalette = new QComboBox(this);
     m_pPalette->addItem(tr("自動 (デザインの色を最も多く持つブランド)"), QString());
-    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes)
-        m_pPalette->addItem(QString::fromUtf8(bundled.title), QString::fromUtf8(bundled.name));
+    for (const ZUVABrand &brand : ZUVAOfferedBrands())
+        m_pPalette->addItem(brand.title, QString::fromStdString(brand.name));
 
     m_pMirror = new QCheckBox(tr("左右反転 (裏からアイロンをかける)(&M)"), this);
     m_pBw = new QCheckBox(tr("白黒 (ボードのページは記号と輪郭だけ)(&W)"), this);

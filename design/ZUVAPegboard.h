@@ -17,11 +17,15 @@ struct ZUVANamedBoard {
     int columns;
     int rows;
     double pitch;
+    const char *title;  // as the maker calls it ("Hama midi")
 };
+// The square boards of each maker. Every bead series of the catalog
+// (import/ZUVABeadSeries.h) names one of these as its own.
 inline constexpr ZUVANamedBoard kZUVANamedBoards[] = {
-    {"hama-midi", 29, 29, 5.00},   {"hama-mini", 57, 57, 2.50},     {"hama-maxi", 16, 16, 10.00},
-    {"perler", 29, 29, 4.99},      {"perler-mini", 56, 56, 2.69},   {"artkal-midi", 29, 29, 5.00},
-    {"artkal-mini", 50, 50, 2.81},
+    {"hama-midi", 29, 29, 5.00, "Hama midi"},       {"hama-mini", 57, 57, 2.50, "Hama mini"},
+    {"hama-maxi", 16, 16, 10.00, "Hama maxi"},      {"perler", 29, 29, 4.99, "Perler"},
+    {"perler-mini", 56, 56, 2.69, "Perler mini"},   {"artkal-midi", 29, 29, 5.00, "Artkal midi"},
+    {"artkal-mini", 50, 50, 2.81, "Artkal mini"},
 };
 
 // The limits of a board given by its numbers.

@@ -7,16 +7,11 @@
 #include <iterator>
 #include <map>
 
+#include "import/ZUVABeadSeries.h"
 #include "import/ZUVAImportLimits.h"
+#include "import/ZUVAUserPalettes.h"
 #include "design/ZUVAData.h"
 #include "design/ZUVASafeFile.h"
-
-const ZUVABundledPalette kZUVABundledPalettes[4] = {
-    {"hama", "hama.csv", "Hama midi (5 mm)"},
-    {"perler", "perler.csv", "Perler (5 mm)"},
-    {"artkal-s", "artkal_s.csv", "Artkal S (5 mm)"},
-    {"nabbi", "nabbi.csv", "Nabbi"},
-};
 
 namespace {
 
@@ -63,7 +58,7 @@ std::string Lower(std::string_view s)
     return out;
 }
 
-std::string ReadPaletteFile(const std::string &path, ZUVABeadPalette &palette)
+std::string ReadPaletteFile(const std::string &path, ZUVABeadPalette &palette, int maxColors = kZUVAImportMaxColors)
 {
     std::string text;
     const int err = ZUVAReadFileUntil(path, text, [](std::string_view read) { return read.size() > kMaxPaletteFileSize; });
@@ -71,19 +66,25 @@ std::string ReadPaletteFile(const std::string &path, ZUVABeadPalette &palette)
         return "cannot read palette file '" + path + "': " + ZUVAFileErrorText(err);
     if (text.size() > kMaxPaletteFileSize)
         return "palette file '" + path + "' is too large to be a palette (more than 1 MiB)";
-    const std::string error = ZUVAParseBeadPalette(text, palette);
+    const std::string error = ZUVAParseBeadPalette(text, palette, maxColors);
     return error.empty() ? error : "palette file '" + path + "': " + error;
 }
 
 }  // namespace
 
-std::string ZUVAParseBeadPalette(std::string_view text, ZUVABeadPalette &palette)
+std::string ZUVAReadBeadPaletteFile(const std::string &path, ZUVABeadPalette &palette)
+{
+    return ReadPaletteFile(path, palette);
+}
+
+std::string ZUVAParseBeadPalette(std::string_view text, ZUVABeadPalette &palette, int maxColors)
 {
     palette.clear();
     if (text.starts_with("\xEF\xBB\xBF"))  // a UTF-8 mark that spreadsheets write
         text.remove_prefix(3);
     std::map<std::string, int, std::less<>> lineOfCode;
     int lineNumber = 0;
+    bool headerSeen = false;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = Trim(text.substr(0, end));
@@ -96,6 +97,15 @@ std::string ZUVAParseBeadPalette(std::string_view text, ZUVABeadPalette &palette
             continue;
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
         const std::vector<std::string_view> fields = SplitFields(line);
+        // The first line may name the columns ("code,name,r,g,b"), as a
+        // table saved from a spreadsheet does: no color channel there is a number.
+        if (palette.empty() && !headerSeen && fields.size() >= 5 &&
+            std::none_of(fields.begin() + 2, fields.begin() + 5, [](std::string_view f) {
+                return !f.empty() && std::isdigit(static_cast<unsigned char>(f.front()));
+            })) {
+            headerSeen = true;
+            continue;
+        }
         if (fields.size() < 5)
             return where + "expected code,name,red,green,blue but found " + std::to_string(fields.size()) +
                    (fields.size() == 1 ? " field" : " fields");
@@ -112,8 +122,8 @@ std::string ZUVAParseBeadPalette(std::string_view text, ZUVABeadPalette &palette
                    ZUVABeadMaterialWords();
         if (const auto it = lineOfCode.find(bead.code); it != lineOfCode.end())
             return where + "the code '" + bead.code + "' is already on line " + std::to_string(it->second);
-        if (palette.size() == std::size_t(kZUVAImportMaxColors))
-            return where + "more than " + std::to_string(kZUVAImportMaxColors) + " colors";
+        if (palette.size() == std::size_t(maxColors))
+            return where + "more than " + std::to_string(maxColors) + " colors";
         lineOfCode.emplace(bead.code, lineNumber);
         palette.push_back(std::move(bead));
     }
@@ -143,23 +153,30 @@ std::string ZUVALoadBeadPalette(const std::string &nameOrPath, const std::vector
         palette = ZUVADefaultBeadPalette();
         return {};
     }
-    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes) {
-        if (name != bundled.name)
-            continue;
+    if (const ZUVABeadSeries *bundled = ZUVAFindBeadSeries(name)) {
         for (const std::string &folder : folders) {
-            const std::string path = (std::filesystem::path(folder) / bundled.file).string();
+            const std::string path = (std::filesystem::path(folder) / bundled->file).string();
             std::error_code ec;
             if (std::filesystem::exists(path, ec))
-                return ReadPaletteFile(path, palette);
+                return ReadPaletteFile(path, palette, kZUVABundledMaxColors);
         }
-        return std::string("the bundled palette '") + bundled.name + "' is missing: " + bundled.file +
+        return std::string("the bundled palette '") + bundled->name + "' is missing: " + bundled->file +
                " is in none of the palette folders of this installation";
+    }
+    const bool plainName = nameOrPath.find_first_of("/.") == std::string::npos;
+    // A file of that name in the working folder comes first, as it always
+    // did; only where there is none is the name the user's own table.
+    std::error_code ec;
+    if (plainName && !std::filesystem::exists(nameOrPath, ec) && ZUVAIsUserPaletteName(nameOrPath)) {
+        const std::string path = ZUVAUserPalettePath(nameOrPath);
+        if (std::filesystem::exists(path, ec))
+            return ReadPaletteFile(path, palette);
     }
     std::string error = ReadPaletteFile(nameOrPath, palette);
     // A mistyped brand reads as a missing file: name the brands too.
-    if (!error.empty() && nameOrPath.find_first_of("/.") == std::string::npos) {
+    if (!error.empty() && plainName) {
         error += "; the bundled palettes are";
-        for (const ZUVABundledPalette &bundled : kZUVABundledPalettes)
+        for (const ZUVABeadSeries &bundled : ZUVABeadSeriesCatalog())
             error += std::string(" ") + bundled.name + ",";
         error += std::string(" and ") + kZUVADefaultPaletteName;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import/ZUVABeadMaterial.h"
+#include "import/ZUVAImportLimits.h"
 
 struct ZUVABead {
     std::string code;  // the brand's number for the color ("H18")
@@ -16,12 +17,10 @@ struct ZUVABead {
 };
 using ZUVABeadPalette = std::vector<ZUVABead>;
 
-struct ZUVABundledPalette {
-    const char *name;   // as given to --palette
-    const char *file;   // in the palette folder
-    const char *title;
-};
-extern const ZUVABundledPalette kZUVABundledPalettes[4];
+// The bundled series and their files are listed in import/ZUVABeadSeries.h.
+// A bundled table may hold more beads than a design has colors (MARD has
+// 291): an import chooses among them.
+inline constexpr int kZUVABundledMaxColors = 1024;
 // The name --list-palettes shows for the default colors.
 inline constexpr char kZUVADefaultPaletteName[] = "default";
 
@@ -30,14 +29,22 @@ inline constexpr char kZUVADefaultPaletteName[] = "default";
 // material is solid, an unknown word is refused; surplus fields are
 // ignored), empty lines and lines starting with '#' skipped. Returns an
 // empty text on success, else what is wrong, naming the line.
-std::string ZUVAParseBeadPalette(std::string_view text, ZUVABeadPalette &palette);
+// maxColors: the most a file may hold (kZUVAImportMaxColors but for a
+// bundled table).
+std::string ZUVAParseBeadPalette(std::string_view text, ZUVABeadPalette &palette,
+                                 int maxColors = kZUVAImportMaxColors);
+
+// Reads a palette file as ZUVAParseBeadPalette reads its text; the error
+// names the file.
+std::string ZUVAReadBeadPaletteFile(const std::string &path, ZUVABeadPalette &palette);
 
 // The 16 colors of a new design, coded by their index in it.
 ZUVABeadPalette ZUVADefaultBeadPalette();
 
 // The palette named by --palette: the default for an empty name or
 // "default", a bundled palette found in the first of folders that holds its
-// file, else a palette file. Returns an empty text on success, else what
-// is wrong.
+// file, else a palette file, else the user's own table of that name
+// (ZUVAUserPalettes.h). Returns an empty text on success, else what is
+// wrong.
 std::string ZUVALoadBeadPalette(const std::string &nameOrPath, const std::vector<std::string> &folders,
                                 ZUVABeadPalette &palette);

@@ -136,36 +136,41 @@ bool ZUVAWritePatternPdf(const CZUVAData &data, const ZUVAPatternOptions &option
     return true;
 }
 
-void ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std::string> &folders,
-                            ZUVABeadPalette &palette, std::string &name)
+namespace {
+
+// The colors the design uses, the ones its pattern shows.
+std::vector<COLORREF> UsedColors(const CZUVAData &data)
 {
-    int best = -1;
-    palette.clear();
-    name.clear();
-    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes) {
-        ZUVABeadPalette candidate;
-        if (!ZUVALoadBeadPalette(bundled.name, folders, candidate).empty())
-            continue;
-        const int matches = ZUVAExactColorMatches(data, candidate);
-        if (matches > best) {
-            best = matches;
-            palette = std::move(candidate);
-            name = bundled.name;
-        }
-    }
+    std::vector<COLORREF> colors;
+    for (int i = 1; i < data.GetColorCount(); ++i)
+        if (data.GetPinCount(std::uint8_t(i)) > 0)
+            colors.push_back(data.GetColor(std::uint8_t(i)));
+    return colors;
 }
+
+}  // namespace
 
 std::string ZUVASetPatternBrand(const CZUVAData &data, const std::string &brand,
                                 const std::vector<std::string> &folders, ZUVAPatternOptions &options)
 {
-    std::string name = brand;
-    if (name.empty())
-        ZUVAChoosePatternBrand(data, folders, options.palette, name);
-    else if (std::string error = ZUVALoadBeadPalette(name, folders, options.palette); !error.empty())
-        return error;
-    options.paletteTitle = QString::fromStdString(name);
-    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes)
-        if (options.paletteTitle.compare(QLatin1String(bundled.name), Qt::CaseInsensitive) == 0)
-            options.paletteTitle = QString::fromUtf8(bundled.title);
+    options.series = nullptr;
+    options.palette.clear();
+    if (brand.empty()) {
+        const std::vector<ZUVABeadPalette> &beads = ZUVABundledSeriesBeads();
+        const ZUVASeriesGuess guess = ZUVAGuessSeries(UsedColors(data), {}, beads);
+        options.series = guess.series;
+        const std::span<const ZUVABeadSeries> catalog = ZUVABeadSeriesCatalog();
+        for (std::size_t i = 0; !options.series && i < catalog.size() && i < beads.size(); ++i)
+            if (!beads[i].empty())
+                options.series = &catalog[i];
+        if (options.series)
+            options.palette = beads[std::size_t(options.series - catalog.data())];
+    } else {
+        if (std::string error = ZUVALoadBeadPalette(brand, folders, options.palette); !error.empty())
+            return error;
+        options.series = ZUVAFindBeadSeries(brand);
+    }
+    options.paletteTitle = options.series ? QString::fromUtf8(options.series->title) : QString::fromStdString(brand);
+    options.beadsPerBag = options.series ? options.series->beadsPerBag : kZUVABeadsPerBag;
     return {};
 }

@@ -12,6 +12,7 @@
 
 #include "design/ZUVAPegboard.h"
 #include "import/ZUVABeadPalette.h"
+#include "import/ZUVABeadSeries.h"
 
 class CZUVAData;
 class QPagedPaintDevice;
@@ -21,6 +22,8 @@ struct ZUVAPatternOptions {
     QPageSize::PageSizeId paper = QPageSize::A4;
     ZUVABeadPalette palette;  // the brand whose codes and names the pattern shows; empty: hex colors only
     QString paletteTitle;     // the brand's name for the overview ("Hama midi (5 mm)")
+    int beadsPerBag = 1000;   // the legend's bags: the series' bag, 1000 for a table of one's own
+    const ZUVABeadSeries *series = nullptr;  // the bundled series of the palette, if it is one
     bool mirror = false;      // left to right, for ironing from the back
     bool bw = false;          // board pages without color fills: symbols and outlines only
     QString title;            // the design's name for the page heads
@@ -57,15 +60,12 @@ bool ZUVADrawPattern(const CZUVAData &data, const ZUVAPatternOptions &options, Q
 bool ZUVAWritePatternPdf(const CZUVAData &data, const ZUVAPatternOptions &options, const std::string &path,
                          QString *error, int *pages = nullptr);
 
-// The bundled brand that holds the most of the design's colors exactly
-// (the first such in the bundled order), loaded from the first of folders
-// that has it. Where no bundled palette can be read the palette and name
-// are left empty: the pattern then shows the design's own colors.
-void ZUVAChoosePatternBrand(const CZUVAData &data, const std::vector<std::string> &folders,
-                            ZUVABeadPalette &palette, std::string &name);
-
-// Sets the options' palette and its title: brand is a bundled brand's name
-// or a palette file; empty, the bundled brand chosen as above. Returns an
-// empty text, else why the palette cannot be read.
+// Sets the options' palette, its title, series and bag: brand is a bundled
+// series' name, a palette file or a table of one's own; empty, the bundled
+// series that holds most of the design's used colors exactly
+// (ZUVAGuessSeries; the first readable one when none holds any). Where no
+// bundled palette can be read the palette is left empty: the pattern then
+// shows the design's own colors. Returns an empty text, else why the
+// palette cannot be read.
 std::string ZUVASetPatternBrand(const CZUVAData &data, const std::string &brand,
                                 const std::vector<std::string> &folders, ZUVAPatternOptions &options);

@@ -1,5 +1,7 @@
 #include "pattern/ZUVAPatternColors.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "design/ZUVAData.h"
@@ -21,8 +23,9 @@ bool SameColor(const ZUVABead &bead, const QColor &color)
 
 }  // namespace
 
-std::vector<ZUVAPatternColor> ZUVAPatternColors(const CZUVAData &data, const ZUVABeadPalette &brand)
+std::vector<ZUVAPatternColor> ZUVAPatternColors(const CZUVAData &data, const ZUVABeadPalette &brand, int beadsPerBag)
 {
+    beadsPerBag = std::max(beadsPerBag, 1);
     std::vector<int> counts(data.GetColorCount(), 0);
     for (int i = 1; i < data.GetColorCount(); ++i)
         counts[std::size_t(i)] = data.GetPinCount(std::uint8_t(i));
@@ -43,7 +46,7 @@ std::vector<ZUVAPatternColor> ZUVAPatternColors(const CZUVAData &data, const ZUV
         c.color = ColorOf(data.GetColor(std::uint8_t(i)));
         c.symbol = symbols[std::size_t(i)];
         c.count = counts[std::size_t(i)];
-        c.bags = (c.count + kZUVABeadsPerBag - 1) / kZUVABeadsPerBag;
+        c.bags = (c.count + beadsPerBag - 1) / beadsPerBag;
         int best = -1;
         for (std::size_t b = 0; b < brand.size() && best < 0; ++b)
             if (SameColor(brand[b], c.color))

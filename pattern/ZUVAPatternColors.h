@@ -24,8 +24,10 @@ struct ZUVAPatternColor {
     int bags = 0;
 };
 
-// The used colors in palette order; symbols by that order.
-std::vector<ZUVAPatternColor> ZUVAPatternColors(const CZUVAData &data, const ZUVABeadPalette &brand);
+// The used colors in palette order; symbols by that order; bags of
+// beadsPerBag beads each.
+std::vector<ZUVAPatternColor> ZUVAPatternColors(const CZUVAData &data, const ZUVABeadPalette &brand,
+                                                int beadsPerBag = kZUVABeadsPerBag);
 
 // The bead as the pages name it: "H18 Black", or for a color the brand does
 // not have "#1A2B3C ≈ H18 (ΔE 2.3) Black", or the hex color alone.

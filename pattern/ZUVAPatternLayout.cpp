@@ -59,7 +59,7 @@ bool LayOut(const CZUVAData &data, const ZUVAPatternOptions &options, const QSiz
     book.printable = printable;
     book.plan = ZUVAPlanBoards(data.GetWidth(), data.GetHeight(), board.columns, board.rows, options.mirror);
     ZUVACountBoards(data, book.plan);
-    book.colors = ZUVAPatternColors(data, options.palette);
+    book.colors = ZUVAPatternColors(data, options.palette, options.beadsPerBag);
     // Every index a cell may hold: one past the palette shows as an empty peg.
     book.colorOfIndex.assign(std::size_t(CZUVAData::kTableSize), -1);
     for (std::size_t c = 0; c < book.colors.size(); ++c) {

@@ -120,7 +120,7 @@ void DrawOverviewPage(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOpti
     lines << ZUVAPatternText::tr("%1 色、合計 %2 個 · 袋は 1 袋 %3 個で数えています · ビーズ: %4")
                  .arg(book.colors.size())
                  .arg(book.totalBeads)
-                 .arg(kZUVABeadsPerBag)
+                 .arg(std::max(options.beadsPerBag, 1))
                  .arg(options.paletteTitle.isEmpty() ? ZUVAPatternText::tr("指定なし (デザインの色)") : options.paletteTitle);
     if (options.mirror)
         lines.last() += ZUVAPatternText::tr(" · 左右反転 (裏から見た図)");

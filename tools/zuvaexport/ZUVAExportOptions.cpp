@@ -30,7 +30,7 @@ const char kZUVAExportUsage[] = QT_TRANSLATE_NOOP(
     "出力.pdf はペグボードの実寸の図案です: ボードの配置図と色の一覧のあとに、\n"
     "ビーズのあるボードごとに 1 ページ。\n"
     "  --board B       ボードの種類 (--list-boards を参照) または 列x行@ピッチ、\n"
-    "                  ペグ 1 から 256、ピッチ 1.0 から 20.0 mm (既定値 hama-midi)\n"
+    "                  ペグ 1 から 256、ピッチ 1.0 から 20.0 mm (既定値: ブランドのボード)\n"
     "  --paper P       a4 または letter (既定値: 米国とカナダでは letter、ほかは a4)\n"
     "  --palette P     図案に品番と色名を示すブランド: hama、perler、artkal-s、\n"
     "                  nabbi またはパレット ファイル (既定値: デザインの色をいちばん\n"
@@ -110,6 +110,7 @@ std::string ZUVAParseExportOptions(int argc, const char *const *argv, ZUVAExport
             if (name == "--board") {
                 if (const ZUVAPegboardFault fault = ZUVACheckPegboard(value, options.board); fault.message)
                     return ZUVAPegboardFaultText(fault, ZUVATranslated("ZUVADesign", fault.message));
+                options.boardGiven = true;
             } else if (name == "--paper") {
                 std::string paper(value);
                 std::transform(paper.begin(), paper.end(), paper.begin(),

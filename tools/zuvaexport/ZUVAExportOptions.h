@@ -15,6 +15,7 @@ struct ZUVAExportOptions {
     int fileType = 0;  // 0 BMP, 1 PNG, 2 the bead pattern as PDF: from the output's extension
     // The pattern's choices (PDF only).
     ZUVAPegboard board{"hama-midi", 29, 29, 5.00};
+    bool boardGiven = false;  // without --board the pattern takes its series' board
     std::string paper;    // "a4", "letter", or empty for the locale's
     std::string palette;  // a bundled brand or a palette file; empty: the brand with most of the colors
     bool mirror = false;

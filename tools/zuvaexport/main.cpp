@@ -116,6 +116,9 @@ int ExportPattern(const CZUVAData &data, const ZUVAExportOptions &options)
         Complain(error);
         return kExitUsage;
     }
+    // No board named: the one the beads are made for (Artkal C on Artkal's mini board).
+    if (!options.boardGiven && pattern.series)
+        pattern.board = ZUVASeriesBoard(*pattern.series);
 
     // The board must fit the paper: refused before anything is written.
     QString why;

@@ -13,6 +13,8 @@ const char kZUVAImportUsage[] = QT_TRANSLATE_NOOP(
     "zuvaimport",
     "使い方: zuvaimport [オプション] 画像 出力.csv\n"
     "        zuvaimport --list-palettes\n"
+    "        zuvaimport --add-palette ファイル 名前\n"
+    "        zuvaimport --remove-palette 名前\n"
     "        zuvaimport --help\n"
     "        zuvaimport --version\n"
     "\n"
@@ -42,7 +44,14 @@ const char kZUVAImportUsage[] = QT_TRANSLATE_NOOP(
     "  --despeckle      孤立ビーズ (上下左右に同じ色がないビーズ) を、周りの 8 つに\n"
     "                   最も多い色にする\n"
     "  --min-count N    N 個より少ないビーズにしか使わない色を、ほかの色にまとめる\n"
-    "  --list-palettes  付属のパレットと、素材ごとの色の数を表示する\n"
+    "  --list-palettes  付属のパレット (シリーズ) とビーズの大きさ、素材ごとの色の数、\n"
+    "                   自分の色表を表示する\n"
+    "  --add-palette FILE NAME\n"
+    "                   FILE (コード,名前,赤,緑,青[,素材]、見出し行も可) を確かめて、\n"
+    "                   自分の色表 NAME として $XDG_DATA_HOME/zuva/palettes に保存する。\n"
+    "                   以後 --palette NAME で使える。付属の名前は使えない\n"
+    "  --remove-palette NAME\n"
+    "                   自分の色表 NAME を削除する\n"
     "\n"
     "各セルは画像のうちそのセルが覆う部分の平均の色 (リニア光で計算) になり、\n"
     "CIEDE2000 で最も近いパレットの色になります。完全に透明な部分のセルは空になり、\n"
@@ -114,6 +123,14 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
         }
         if (arg == "--list-palettes") {
             options.mode = ZUVAImportOptions::Mode::ListPalettes;
+            continue;
+        }
+        if (arg == "--add-palette") {
+            options.mode = ZUVAImportOptions::Mode::AddPalette;
+            continue;
+        }
+        if (arg == "--remove-palette") {
+            options.mode = ZUVAImportOptions::Mode::RemovePalette;
             continue;
         }
         std::string_view name;
@@ -191,6 +208,19 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
     if (options.mode == ZUVAImportOptions::Mode::ListPalettes) {
         if (!files.empty())
             return zuvatool::Message("zuvaimport", "--list-palettes にはファイルを指定できません");
+        return {};
+    }
+    if (options.mode == ZUVAImportOptions::Mode::AddPalette) {
+        if (files.size() != 2)
+            return zuvatool::Message("zuvaimport", "--add-palette には色表のファイルと名前を指定してください");
+        options.tableFile = files[0];
+        options.tableName = files[1];
+        return {};
+    }
+    if (options.mode == ZUVAImportOptions::Mode::RemovePalette) {
+        if (files.size() != 1)
+            return zuvatool::Message("zuvaimport", "--remove-palette には色表の名前を 1 つ指定してください");
+        options.tableName = files[0];
         return {};
     }
     if (files.size() != 2)

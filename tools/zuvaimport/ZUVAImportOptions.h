@@ -7,7 +7,7 @@
 #include "import/ZUVAImportLimits.h"
 
 struct ZUVAImportOptions {
-    enum class Mode { Import, ListPalettes, Help, Version };
+    enum class Mode { Import, ListPalettes, Help, Version, AddPalette, RemovePalette };
     Mode mode = Mode::Import;
     int width = 0;   // 0: not given
     int height = 0;  // 0: not given
@@ -19,6 +19,8 @@ struct ZUVAImportOptions {
     ZUVACleanupOptions cleanup;  // --background, --background-tolerance, --despeckle, --min-count
     std::string picturePath;
     std::string outputPath;
+    std::string tableFile;  // --add-palette FILE NAME
+    std::string tableName;  // --add-palette, --remove-palette NAME
 };
 
 extern const char kZUVAImportUsage[];

@@ -12,6 +12,8 @@
 
 #include "import/ZUVABeadSelection.h"
 #include "import/ZUVABeadPalette.h"
+#include "import/ZUVABeadSeries.h"
+#include "import/ZUVAUserPalettes.h"
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAImportDesign.h"
 #include "import/ZUVAImportPreview.h"
@@ -73,19 +75,48 @@ std::string QualityLine(const ZUVADesignQuality &quality)
 
 int ListPalettes(const std::vector<std::string> &folders)
 {
-    for (const ZUVABundledPalette &bundled : kZUVABundledPalettes) {
+    for (const ZUVABeadSeries &series : ZUVABeadSeriesCatalog()) {
         ZUVABeadPalette palette;
-        const std::string error = ZUVALoadBeadPalette(bundled.name, folders, palette);
+        const std::string error = ZUVALoadBeadPalette(series.name, folders, palette);
         if (!error.empty()) {
             Complain(error);
             return kExitFailure;
         }
-        std::printf("%-9s %-18s %3zu colors:%s\n", bundled.name, bundled.title, palette.size(),
-                    MaterialCounts(palette).c_str());
+        std::printf("%-11s %-20s %-6s %3zu colors:%s\n", series.name, series.title,
+                    ZUVABeadSizeText(series.beadMm).c_str(), palette.size(), MaterialCounts(palette).c_str());
     }
     const ZUVABeadPalette defaultPalette = ZUVADefaultBeadPalette();
-    std::printf("%-9s %-18s %3zu colors:%s\n", kZUVADefaultPaletteName, "a new design's", defaultPalette.size(),
+    std::printf("%-11s %-20s %-6s %3zu colors:%s\n", kZUVADefaultPaletteName, "a new design's", "", defaultPalette.size(),
                 MaterialCounts(defaultPalette).c_str());
+    // The person's own tables, marked as theirs; one that no longer reads
+    // is named with what is wrong, and the others are still listed.
+    for (const std::string &name : ZUVAUserPaletteNames()) {
+        ZUVABeadPalette palette;
+        if (const std::string error = ZUVAReadBeadPaletteFile(ZUVAUserPalettePath(name), palette); !error.empty()) {
+            Complain(error);
+            continue;
+        }
+        std::printf("%-11s %-20s %-6s %3zu colors:%s\n", ZUVATerminalText(name).c_str(), "(your own table)", "",
+                    palette.size(), MaterialCounts(palette).c_str());
+    }
+    return FinishStandardOutput();
+}
+
+int AddPalette(const ZUVAImportOptions &options)
+{
+    if (const std::string error = ZUVAAddUserPalette(options.tableFile, options.tableName); !error.empty()) {
+        Complain(error);
+        return kExitFailure;
+    }
+    return FinishStandardOutput();
+}
+
+int RemovePalette(const ZUVAImportOptions &options)
+{
+    if (const std::string error = ZUVARemoveUserPalette(options.tableName); !error.empty()) {
+        Complain(error);
+        return kExitFailure;
+    }
     return FinishStandardOutput();
 }
 
@@ -209,6 +240,10 @@ int main(int argc, char **argv)
     try {
         if (options.mode == ZUVAImportOptions::Mode::ListPalettes)
             return ListPalettes(folders);
+        if (options.mode == ZUVAImportOptions::Mode::AddPalette)
+            return AddPalette(options);
+        if (options.mode == ZUVAImportOptions::Mode::RemovePalette)
+            return RemovePalette(options);
         return Import(options, folders);
     } catch (const std::bad_alloc &) {
         Complain("not enough memory");
