@@ -301,10 +301,6 @@ The corners do not share one color: the background is kept.</translation>
         <translation>Pattern</translation>
     </message>
     <message>
-        <source>%1 (%2 × %3 ピン、%4 mm)</source>
-        <translation>%1 (%2 × %3 pegs, %4 mm)</translation>
-    </message>
-    <message>
         <source>自分のボード (列x行@ピッチ)</source>
         <translation>My own board (COLSxROWS@PITCH)</translation>
     </message>
@@ -351,6 +347,11 @@ The corners do not share one color: the background is kept.</translation>
 (%1)</source>
         <translation>The bead palette cannot be read.
 (%1)</translation>
+    </message>
+    <message>
+        <source>%1、%2 × %3 ピン、%4 mm</source>
+        <extracomment>A pegboard in the list: its name, pegs across and down, pitch (&quot;Hama midi, 29 x 29 pegs, 5.00 mm&quot;).</extracomment>
+        <translation>%1, %2 x %3 pegs, %4 mm</translation>
     </message>
 </context>
 <context>
@@ -438,6 +439,11 @@ The corners do not share one color: the background is kept.</translation>
         <source>%1 %2 %3 (%4)</source>
         <extracomment>A bead: brand, code, name and material (&quot;Hama H24 Translucent Purple (translucent)&quot;).</extracomment>
         <translation>%1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 (自分の色表)</source>
+        <extracomment>A table of the person&apos;s own in a list of bead series (&quot;mybeads (own table)&quot;).</extracomment>
+        <translation>%1 (own table)</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1147,30 @@ that is none of the switches above is a file name.
         <translation>expected a design file and an output file</translation>
     </message>
     <message>
+        <source>%1 には値が必要です</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--paper は a4 か letter です (&apos;%1&apos; ではなく)</source>
+        <translation>--paper must be a4 or letter, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--palette にはブランドかパレット ファイルが必要です</source>
+        <translation>--palette needs a brand or a palette file</translation>
+    </message>
+    <message>
+        <source>出力ファイルの名前は .bmp か .png (画像) または .pdf (図案) で終わる必要があります: &apos;%1&apos;</source>
+        <translation>the output file must end in .bmp or .png (a picture) or .pdf (a bead pattern): &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 は図案のためのオプションです: 出力ファイルの名前は .pdf で終わる必要があります</source>
+        <translation>%1 is for a pattern: the output file must end in .pdf</translation>
+    </message>
+    <message>
+        <source>図案のページ %1 / %2</source>
+        <translation>Pattern page %1 of %2</translation>
+    </message>
+    <message>
         <source>使い方: zuvaexport [--legend] [--pin-size N] [--grid-width N] デザイン.csv 出力.bmp|出力.png
         zuvaexport [--board 名前|列x行@ピッチ] [--paper a4|letter] [--palette 名前|ファイル]
                    [--mirror] [--bw] デザイン.csv 出力.pdf
@@ -1160,7 +1190,7 @@ that is none of the switches above is a file name.
 出力.pdf はペグボードの実寸の図案です: ボードの配置図と色の一覧のあとに、
 ビーズのあるボードごとに 1 ページ。
   --board B       ボードの種類 (--list-boards を参照) または 列x行@ピッチ、
-                  ペグ 1 から 256、ピッチ 1.0 から 20.0 mm (既定値 hama-midi)
+                  ペグ 1 から 256、ピッチ 1.0 から 20.0 mm (既定値: ブランドのボード)
   --paper P       a4 または letter (既定値: 米国とカナダでは letter、ほかは a4)
   --palette P     図案に品番と色名を示すブランド: hama、perler、artkal-s、
                   nabbi またはパレット ファイル (既定値: デザインの色をいちばん
@@ -1188,7 +1218,7 @@ the output&apos;s extension.
 OUT.pdf is the bead pattern at the pegboard&apos;s true size: an overview with the
 board map and the legend, then one page for every board that holds a bead.
   --board B       a board system (see --list-boards) or COLSxROWS@PITCH with
-                  1 to 256 pegs and a pitch of 1.0 to 20.0 mm (default hama-midi)
+                  1 to 256 pegs and a pitch of 1.0 to 20.0 mm (default: the brand&apos;s board)
   --paper P       a4 or letter (default: letter in the US and Canada, else a4)
   --palette P     the brand whose codes and names the pattern shows: hama,
                   perler, artkal-s, nabbi or a palette file (default: the
@@ -1197,30 +1227,6 @@ board map and the legend, then one page for every board that holds a bead.
   --bw            board pages without color fills: symbols and outlines only
   --list-boards   print the board systems with their pegs and pitch
 </translation>
-    </message>
-    <message>
-        <source>%1 には値が必要です</source>
-        <translation>%1 needs a value</translation>
-    </message>
-    <message>
-        <source>--paper は a4 か letter です (&apos;%1&apos; ではなく)</source>
-        <translation>--paper must be a4 or letter, not &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>--palette にはブランドかパレット ファイルが必要です</source>
-        <translation>--palette needs a brand or a palette file</translation>
-    </message>
-    <message>
-        <source>出力ファイルの名前は .bmp か .png (画像) または .pdf (図案) で終わる必要があります: &apos;%1&apos;</source>
-        <translation>the output file must end in .bmp or .png (a picture) or .pdf (a bead pattern): &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>%1 は図案のためのオプションです: 出力ファイルの名前は .pdf で終わる必要があります</source>
-        <translation>%1 is for a pattern: the output file must end in .pdf</translation>
-    </message>
-    <message>
-        <source>図案のページ %1 / %2</source>
-        <translation>Pattern page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1296,8 @@ board map and the legend, then one page for every board that holds a bead.
     <message>
         <source>使い方: zuvaimport [オプション] 画像 出力.csv
         zuvaimport --list-palettes
+        zuvaimport --add-palette ファイル 名前
+        zuvaimport --remove-palette 名前
         zuvaimport --help
         zuvaimport --version
 
@@ -1319,7 +1327,14 @@ board map and the legend, then one page for every board that holds a bead.
   --despeckle      孤立ビーズ (上下左右に同じ色がないビーズ) を、周りの 8 つに
                    最も多い色にする
   --min-count N    N 個より少ないビーズにしか使わない色を、ほかの色にまとめる
-  --list-palettes  付属のパレットと、素材ごとの色の数を表示する
+  --list-palettes  付属のパレット (シリーズ) とビーズの大きさ、素材ごとの色の数、
+                   自分の色表を表示する
+  --add-palette FILE NAME
+                   FILE (コード,名前,赤,緑,青[,素材]、見出し行も可) を確かめて、
+                   自分の色表 NAME として $XDG_DATA_HOME/zuva/palettes に保存する。
+                   以後 --palette NAME で使える。付属の名前は使えない
+  --remove-palette NAME
+                   自分の色表 NAME を削除する
 
 各セルは画像のうちそのセルが覆う部分の平均の色 (リニア光で計算) になり、
 CIEDE2000 で最も近いパレットの色になります。完全に透明な部分のセルは空になり、
@@ -1333,6 +1348,8 @@ solid 以外のビーズの素材を書き添えます。
 </source>
         <translation>Usage: zuvaimport [options] PICTURE OUT.csv
        zuvaimport --list-palettes
+       zuvaimport --add-palette FILE NAME
+       zuvaimport --remove-palette NAME
        zuvaimport --help
        zuvaimport --version
 
@@ -1366,7 +1383,15 @@ count of each color used, the most used first.
                    left or right) the color most of their 8 neighbours hold
   --min-count N    merge every color used for fewer than N beads into the
                    nearest color kept
-  --list-palettes  list the bundled palettes, their colors by material
+  --list-palettes  list the bundled palettes (the series) with their bead
+                   size and colors by material, and your own tables
+  --add-palette FILE NAME
+                   check FILE (code,name,red,green,blue[,material], a header
+                   line allowed) and keep it as your own table NAME in
+                   $XDG_DATA_HOME/zuva/palettes, for --palette NAME from then
+                   on; a bundled palette&apos;s name cannot be taken
+  --remove-palette NAME
+                   remove your own table NAME
 
 Each cell takes the average color of the picture area it covers (in linear
 light) and becomes the nearest palette color by CIEDE2000. Fully transparent
@@ -1379,6 +1404,14 @@ After writing a design it prints on standard error the isolated beads left
 and the mean color difference (CIEDE2000) between each cell and its bead.
 Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
 </translation>
+    </message>
+    <message>
+        <source>--add-palette には色表のファイルと名前を指定してください</source>
+        <translation>--add-palette needs a color table file and a name</translation>
+    </message>
+    <message>
+        <source>--remove-palette には色表の名前を 1 つ指定してください</source>
+        <translation>--remove-palette needs the name of one color table</translation>
     </message>
 </context>
 <context>

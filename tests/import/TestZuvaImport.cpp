@@ -344,7 +344,7 @@ private slots:
             "cannot read picture 'bomb.jpg': the picture is a JPEG of more than 100 scans");
         row("no such palette file", {"--palette", "none.csv", "scene.png", out}, 1, "No such file");
         row("no such brand", {"--palette", "hamma", "scene.png", out}, 1,
-            "the bundled palettes are hama, perler, artkal-s, nabbi, and default");
+            "the bundled palettes are hama, perler, artkal-s, nabbi, hama-mini,");
         row("design folder missing", {"scene.png", "nowhere/x.csv"}, 1, "cannot write design file");
         row("design is the picture", {"scene.png", "./scene.png"}, 2, "is the picture itself");
         row("width 0", {"--width", "0", "scene.png", out}, 2, "--width must be a whole number from 1 to 256, not '0'");
