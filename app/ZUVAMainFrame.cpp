@@ -199,6 +199,10 @@ void CMainFrame::OnCommand(int id)
             OnPrintPattern();
         else if (id == ID_BEADS_EXPORT_PATTERN)
             OnExportPattern();
+        else if (id == ID_BEADS_ADD_TABLE)
+            OnAddColorTable();
+        else if (id == ID_BEADS_REMOVE_TABLE)
+            OnRemoveColorTable();
         else if (id == ID_VIEW_TRACING_OPEN)
             OnTracingOpen();
         else if (id == ID_VIEW_TRACING_OPACITY)
@@ -241,6 +245,7 @@ void CMainFrame::UpdateCommandStates()
 void CMainFrame::OnReplaceColor()
 {
     CZUVADlgReplaceColor dialog(m_pDocument->Data(), this);
+    dialog.DescribeColors(PaletteBeadNames());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_pDocument->ApplyEdit(ZUVAReplaceColor(m_pDocument->Data(), dialog.GetFrom(), dialog.GetTo()));

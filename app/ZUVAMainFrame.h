@@ -87,8 +87,14 @@ private:
     void OnMatchBrand();
     // Each swatch says which bead it is when the palette is a brand's.
     void DescribePaletteSwatches();
+    // "H05 Red" for each palette index from 1 when the palette is a series'
+    // beads; empty texts otherwise.
+    std::vector<QString> PaletteBeadNames() const;
     void OnPrintPattern();
     void OnExportPattern();
+    // Color tables of one's own (ZUVAMainFrameTables.cpp).
+    void OnAddColorTable();
+    void OnRemoveColorTable();
     // A new palette window (its right edge on this window's left edge, tops
     // level), then the canvas.
     void ShowDesign();

@@ -87,6 +87,17 @@ void CMainFrame::DescribePaletteSwatches()
     m_pPaletteWindow->DescribeSwatches(texts);
 }
 
+std::vector<QString> CMainFrame::PaletteBeadNames() const
+{
+    std::vector<const ZUVABead *> beads;
+    if (ZUVARecognizeBrand(PaletteColors(m_pDocument->Data()), m_strDesignBrand, beads) == nullptr)
+        return {};
+    std::vector<QString> names(beads.size() + 1);
+    for (std::size_t i = 0; i < beads.size(); ++i)
+        names[i + 1] = QString::fromStdString(beads[i]->code + ' ' + beads[i]->name).trimmed();
+    return names;
+}
+
 // A picture dropped on the window opens in "画像から作成"; nothing else is
 // taken (a design file opens through the File menu).
 void CMainFrame::dragEnterEvent(QDragEnterEvent *event)

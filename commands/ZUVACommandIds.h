@@ -33,6 +33,9 @@ enum ZUVACommandId : int {
     ID_VIEW_TRACING_OPEN = 33034,
     ID_VIEW_TRACING_OPACITY = 33035,
     ID_VIEW_TRACING_SHOW = 33036,
+    // The Beads menu's color tables of one's own, after its pattern commands.
+    ID_BEADS_ADD_TABLE = 33060,
+    ID_BEADS_REMOVE_TABLE = 33061,
     ID_FILE_PRINT = 57607,
     ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,

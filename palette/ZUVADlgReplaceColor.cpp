@@ -26,7 +26,7 @@ QIcon SwatchIcon(std::uint8_t index, COLORREF color)
 
 }  // namespace
 
-CZUVADlgReplaceColor::CZUVADlgReplaceColor(const CZUVAData &data, QWidget *parent) : QDialog(parent)
+CZUVADlgReplaceColor::CZUVADlgReplaceColor(const CZUVAData &data, QWidget *parent) : QDialog(parent), m_Data(data)
 {
     setWindowTitle(tr("色の置き換え"));
     m_pFrom = MakeList(data);
@@ -43,7 +43,26 @@ CZUVADlgReplaceColor::CZUVADlgReplaceColor(const CZUVAData &data, QWidget *paren
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addRow(buttons);
     SetFrom(data.GetCurrentColor());
-    SetTo(0);
+    // A color is what one mostly replaces with: the first one that is not
+    // the color replaced.
+    std::uint8_t to = 0;
+    for (int i = 1; i < data.GetColorCount() && to == 0; ++i)
+        if (std::uint8_t(i) != GetFrom())
+            to = std::uint8_t(i);
+    SetTo(to);
+}
+
+void CZUVADlgReplaceColor::DescribeColors(const std::vector<QString> &beads)
+{
+    for (QComboBox *list : {m_pFrom, m_pTo})
+        for (int row = 0; row < list->count(); ++row) {
+            const int index = list->itemData(row).toInt();
+            if (index <= 0 || std::size_t(index) >= beads.size() || beads[std::size_t(index)].isEmpty())
+                continue;
+            list->setItemText(row, QStringLiteral("%1 (%2)")
+                                       .arg(beads[std::size_t(index)])
+                                       .arg(m_Data.GetPinCount(std::uint8_t(index))));
+        }
 }
 
 QComboBox *CZUVADlgReplaceColor::MakeList(const CZUVAData &data)

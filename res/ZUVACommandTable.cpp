@@ -14,7 +14,7 @@ using M = ZUVAMenu;
 
 // Ctrl+N, Ctrl+O and Ctrl+S carry out New, Open and Save of the design, the
 // commands their menu items show them beside.
-constexpr std::array<ZUVACommand, 35> kCommands{{
+constexpr std::array<ZUVACommand, 37> kCommands{{
     {ID_DESIGN_NEW, "ID_DESIGN_NEW", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "新規作成(&N)...\tCtrl+N"), false, "Ctrl+N",
      QT_TRANSLATE_NOOP("ZUVACommand", "新規デザインを作成する"), QT_TRANSLATE_NOOP("ZUVACommand", "新規"), 1, ":/toolbar/design_new.xpm", T::View, false},
     {ID_DESIGN_OPEN, "ID_DESIGN_OPEN", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "開く(&O)...\tCtrl+O"), false, "Ctrl+O", QT_TRANSLATE_NOOP("ZUVACommand", "既存のデザインを開く"),
@@ -89,6 +89,11 @@ constexpr std::array<ZUVACommand, 35> kCommands{{
      QT_TRANSLATE_NOOP("ZUVACommand", "ペグボードごとの図案を実寸で印刷する"), QT_TRANSLATE_NOOP("ZUVACommand", "図案の印刷"), 0, nullptr, T::Frame, false},
     {ID_BEADS_EXPORT_PATTERN, "ID_BEADS_EXPORT_PATTERN", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "図案のPDF出力(&D)..."), false, nullptr,
      QT_TRANSLATE_NOOP("ZUVACommand", "ペグボードごとの図案を実寸の PDF ファイルに出力する"), QT_TRANSLATE_NOOP("ZUVACommand", "図案のPDF出力"), 0, nullptr, T::Frame, false},
+    // Color tables of one's own, behind a separator after the pattern commands.
+    {ID_BEADS_ADD_TABLE, "ID_BEADS_ADD_TABLE", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "色表の追加(&L)..."), true, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "自分のビーズの色表 (コード,名前,赤,緑,青) を追加する"), nullptr, 0, nullptr, T::Frame, false},
+    {ID_BEADS_REMOVE_TABLE, "ID_BEADS_REMOVE_TABLE", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "色表の削除(&V)..."), false, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "追加した自分の色表を削除する"), nullptr, 0, nullptr, T::Frame, false},
     {ID_APP_ABOUT, "ID_APP_ABOUT", M::Help, QT_TRANSLATE_NOOP("ZUVACommand", "バージョン情報(&A)..."), false, nullptr, QT_TRANSLATE_NOOP("ZUVACommand", "バージョン情報を表示する"),
      QT_TRANSLATE_NOOP("ZUVACommand", "バージョン情報"), 0, nullptr, T::App, false},
     // Sent only by the print switches of the command line: no menu item, key or button.

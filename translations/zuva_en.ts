@@ -94,6 +94,50 @@ Give each the color most of its 8 neighbours hold?</translation>
         <source>図案を書き出しています...</source>
         <translation>Writing the pattern...</translation>
     </message>
+    <message>
+        <source>色表の追加</source>
+        <translation>Add Color Table</translation>
+    </message>
+    <message>
+        <source>色表 (*.csv *.txt)</source>
+        <translation>Color tables (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>色表の名前 (英数字、- と _):</source>
+        <translation>Name of the table (letters, digits, - and _):</translation>
+    </message>
+    <message>
+        <source>色表を追加できません。
+(%1)</source>
+        <translation>The color table cannot be added.
+(%1)</translation>
+    </message>
+    <message>
+        <source>色表 %1 を追加しました。ブランドを選ぶところで使えます。</source>
+        <translation>The color table %1 was added. It is offered wherever a brand is chosen.</translation>
+    </message>
+    <message>
+        <source>追加した色表はありません。</source>
+        <translation>No color table of your own has been added.</translation>
+    </message>
+    <message>
+        <source>色表の削除</source>
+        <translation>Remove Color Table</translation>
+    </message>
+    <message>
+        <source>削除する色表(&amp;T):</source>
+        <translation>&amp;Table to remove:</translation>
+    </message>
+    <message>
+        <source>色表を削除できません。
+(%1)</source>
+        <translation>The color table cannot be removed.
+(%1)</translation>
+    </message>
 </context>
 <context>
     <name>CZUVAApp</name>
@@ -843,6 +887,22 @@ The corners do not share one color: the background is kept.</translation>
     <message>
         <source>少しのビーズにしか使っていない色を、近い色にまとめる</source>
         <translation>Merge colors used for only a few beads into near colors</translation>
+    </message>
+    <message>
+        <source>色表の追加(&amp;L)...</source>
+        <translation>Add Co&amp;lor Table...</translation>
+    </message>
+    <message>
+        <source>自分のビーズの色表 (コード,名前,赤,緑,青) を追加する</source>
+        <translation>Add a color table of your own beads (code,name,red,green,blue)</translation>
+    </message>
+    <message>
+        <source>色表の削除(&amp;V)...</source>
+        <translation>Remo&amp;ve Color Table...</translation>
+    </message>
+    <message>
+        <source>追加した自分の色表を削除する</source>
+        <translation>Remove a color table of your own</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,25 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
     }
+
+    // A design in Artkal C beads printed with no board named: Artkal's mini
+    // board at 2.81 mm, its beads counted in its bags; a board named wins.
+    void seriesBoardWhenNoneIsNamed()
+    {
+        const QString design = Path("artkalc.csv"), pdf = Path("artkalc.pdf");
+        // C13 Pastel Green (also Artkal A's A13) and CE01 Columbia Blue (Artkal C's alone).
+        WriteDesign(design, 60, 10, {{139, 178, 58}, {195, 206, 214}}, [](int x, int) { return x < 30 ? 1 : 2; });
+        QString err;
+        QCOMPARE(Export({design, pdf, "--paper", "a4"}, &err), 0);
+        QString overview = PageText(pdf, 1);
+        QVERIFY2(overview.contains("artkal-mini (50 × 50 ピン、ピッチ 2.81 mm)"), qPrintable(overview.left(600)));
+        QVERIFY(overview.contains("1 袋 2000 個"));
+        QVERIFY(overview.contains("Artkal C (2.6 mm)"));
+        QVERIFY(overview.contains("CE01 Columbia Blue"));
+        QCOMPARE(Export({design, pdf, "--paper", "a4", "--board", "hama-midi"}, &err), 0);
+        overview = PageText(pdf, 1);
+        QVERIFY(overview.contains("hama-midi (29 × 29 ピン、ピッチ 5.00 mm)"));
+    }
 };
 
 ZUVA_REGISTER_TEST(TestZuvaPattern)
