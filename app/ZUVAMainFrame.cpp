@@ -203,6 +203,8 @@ void CMainFrame::OnCommand(int id)
             OnAddColorTable();
         else if (id == ID_BEADS_REMOVE_TABLE)
             OnRemoveColorTable();
+        else if (id == ID_BEADS_CHOOSE_BEAD)
+            OnChooseBead();
         else if (id == ID_VIEW_TRACING_OPEN)
             OnTracingOpen();
         else if (id == ID_VIEW_TRACING_OPACITY)

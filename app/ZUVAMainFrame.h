@@ -92,6 +92,8 @@ private:
     std::vector<QString> PaletteBeadNames() const;
     void OnPrintPattern();
     void OnExportPattern();
+    // The bead chooser for a palette color (the current one for 0).
+    void OnChooseBead(int index = 0);
     // Color tables of one's own (ZUVAMainFrameTables.cpp).
     void OnAddColorTable();
     void OnRemoveColorTable();

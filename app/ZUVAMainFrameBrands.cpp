@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "app/ZUVABeadChooser.h"
 #include "app/ZUVABrandPalettes.h"
 #include "app/ZUVADlgFromPicture.h"
 #include "app/ZUVADlgMatchBrand.h"
@@ -85,6 +86,43 @@ void CMainFrame::DescribePaletteSwatches()
     for (std::size_t i = 0; i < beads.size(); ++i)
         texts[i + 1] = ZUVADescribeBead(*brand, *beads[i]);
     m_pPaletteWindow->DescribeSwatches(texts);
+}
+
+void CMainFrame::OnChooseBead(int index)
+{
+    const CZUVAData &data = m_pDocument->Data();
+    if (index <= 0 || index >= data.GetColorCount())
+        index = data.GetCurrentColor();
+    // The series the palette is, else the one last chosen for the design,
+    // else the one that holds most of its colors.
+    std::vector<COLORREF> colors = PaletteColors(data);
+    std::vector<const ZUVABead *> known;
+    std::string brand = m_strDesignBrand;
+    if (const ZUVABrand *recognized = ZUVARecognizeBrand(colors, m_strDesignBrand, known))
+        brand = recognized->name;
+    else if (!ZUVAFindBrand(brand))
+        if (const ZUVASeriesGuess guess = ZUVAGuessSeries(colors, {}, ZUVABundledSeriesBeads()); guess.series)
+            brand = guess.series->name;
+    const bool canAdd = data.GetColorCount() < CZUVAData::kMaxPaletteCount;
+    CZUVABeadChooser chooser(brand, canAdd, this);
+    if (chooser.exec() != QDialog::Accepted || chooser.Chosen() == nullptr || chooser.Brand() == nullptr)
+        return;
+    const ZUVABead &bead = *chooser.Chosen();
+    const COLORREF color = ZUVARgb(bead.r, bead.g, bead.b);
+    // One edit through the document, undone whole: the palette with the
+    // color put in place (or added), every cell keeping its index.
+    if (chooser.Adds())
+        colors.push_back(color);
+    else if (index >= 1 && std::size_t(index) <= colors.size())
+        colors[std::size_t(index - 1)] = color;
+    else
+        return;
+    std::vector<std::uint8_t> identity(std::size_t(data.GetColorCount()));
+    for (std::size_t i = 0; i < identity.size(); ++i)
+        identity[i] = std::uint8_t(i);
+    m_strDesignBrand = chooser.Brand()->name;
+    m_pDocument->ReplacePalette(colors, identity);
+    DescribePaletteSwatches();
 }
 
 std::vector<QString> CMainFrame::PaletteBeadNames() const

@@ -19,6 +19,9 @@ void CMainFrame::RecreatePaletteWindow()
     palette->Create();
     DescribePaletteSwatches();
     connect(m_pView, &CZUVAView::CellHovered, palette, &CZUVADlgColor::QueuePosition);
+    // Queued: the chooser may make a new palette window, never from inside the old one's click.
+    connect(palette, &CZUVADlgColor::BeadWanted, this, [this](std::uint8_t index) { OnChooseBead(index); },
+            Qt::QueuedConnection);
     // Shown first: the size of the frame around it is known only then.
     palette->show();
     // Same size, right edge on the main window's left edge, tops level.

@@ -36,6 +36,7 @@ enum ZUVACommandId : int {
     // The Beads menu's color tables of one's own, after its pattern commands.
     ID_BEADS_ADD_TABLE = 33060,
     ID_BEADS_REMOVE_TABLE = 33061,
+    ID_BEADS_CHOOSE_BEAD = 33062,
     ID_FILE_PRINT = 57607,
     ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,

@@ -52,6 +52,15 @@ void CZUVAColorSel::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void CZUVAColorSel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: taken as a press, so its release
+    // still selects, and told for a color (not for "外す").
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && m_nIndex != 0)
+        emit DoubleClicked(m_nIndex);
+}
+
 void CZUVAColorSel::PostColorSelect()
 {
     // The swatches may sit inside a scrolling pane; the palette window is the

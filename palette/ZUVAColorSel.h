@@ -2,7 +2,8 @@
 // CZUVAColorSel: the clickable swatch that stands for one color index in the
 // palette window. It paints a pin lying on its side (head on the right) in its
 // color and, when clicked, posts a CZUVAColorSelectEvent with its index to the
-// palette window. It knows nothing of the design: its owner sets index and color.
+// palette window; a double click on a color also says DoubleClicked (the
+// bead chooser). It knows nothing of the design: its owner sets index and color.
 #include <QWidget>
 #include <cstdint>
 
@@ -18,7 +19,11 @@ public:
     std::uint8_t GetIndex() const { return m_nIndex; }
     COLORREF GetColor() const { return m_crColor; }
 
+signals:
+    void DoubleClicked(std::uint8_t index);
+
 protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

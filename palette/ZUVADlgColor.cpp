@@ -115,6 +115,7 @@ void CZUVADlgColor::OnInitDialog()
             // The status bar says the same once the mouse moves over it.
             swatch->setMouseTracking(true);
             swatch->installEventFilter(this);
+            connect(swatch, &CZUVAColorSel::DoubleClicked, this, &CZUVADlgColor::BeadWanted);
         }
         m_ColorSel[std::size_t(index)] = swatch;
         m_Count[std::size_t(index)] = countLabel;

@@ -63,6 +63,10 @@ public:
     // Where the preview of the current color is painted (client coordinates).
     static QRect PreviewRect() { return QRect(10, 10, 35, 35); }
 
+signals:
+    // A swatch of a color was double-clicked: its owner offers beads for it.
+    void BeadWanted(std::uint8_t index);
+
 public slots:
     // Marks labels to be set again when the event loop next comes round.
     void QueueCountLabels(const std::bitset<256> &indices);

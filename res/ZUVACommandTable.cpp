@@ -14,7 +14,7 @@ using M = ZUVAMenu;
 
 // Ctrl+N, Ctrl+O and Ctrl+S carry out New, Open and Save of the design, the
 // commands their menu items show them beside.
-constexpr std::array<ZUVACommand, 37> kCommands{{
+constexpr std::array<ZUVACommand, 38> kCommands{{
     {ID_DESIGN_NEW, "ID_DESIGN_NEW", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "新規作成(&N)...\tCtrl+N"), false, "Ctrl+N",
      QT_TRANSLATE_NOOP("ZUVACommand", "新規デザインを作成する"), QT_TRANSLATE_NOOP("ZUVACommand", "新規"), 1, ":/toolbar/design_new.xpm", T::View, false},
     {ID_DESIGN_OPEN, "ID_DESIGN_OPEN", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "開く(&O)...\tCtrl+O"), false, "Ctrl+O", QT_TRANSLATE_NOOP("ZUVACommand", "既存のデザインを開く"),
@@ -94,6 +94,8 @@ constexpr std::array<ZUVACommand, 37> kCommands{{
      QT_TRANSLATE_NOOP("ZUVACommand", "自分のビーズの色表 (コード,名前,赤,緑,青) を追加する"), nullptr, 0, nullptr, T::Frame, false},
     {ID_BEADS_REMOVE_TABLE, "ID_BEADS_REMOVE_TABLE", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "色表の削除(&V)..."), false, nullptr,
      QT_TRANSLATE_NOOP("ZUVACommand", "追加した自分の色表を削除する"), nullptr, 0, nullptr, T::Frame, false},
+    {ID_BEADS_CHOOSE_BEAD, "ID_BEADS_CHOOSE_BEAD", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "ビーズを選ぶ(&E)..."), false, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "現在の色をビーズのコードや名前から選んだビーズにする"), nullptr, 0, nullptr, T::Frame, false},
     {ID_APP_ABOUT, "ID_APP_ABOUT", M::Help, QT_TRANSLATE_NOOP("ZUVACommand", "バージョン情報(&A)..."), false, nullptr, QT_TRANSLATE_NOOP("ZUVACommand", "バージョン情報を表示する"),
      QT_TRANSLATE_NOOP("ZUVACommand", "バージョン情報"), 0, nullptr, T::App, false},
     // Sent only by the print switches of the command line: no menu item, key or button.
