@@ -107,7 +107,7 @@ const ZUVABrand *ZUVARecognizeBrand(const std::vector<COLORREF> &colors, const s
             return first;
     }
     const ZUVASeriesGuess guess = ZUVAGuessSeries(colors, preferred, ZUVABundledSeriesBeads());
-    if (guess.series == nullptr || std::size_t(guess.matches) != colors.size())
+    if (!guess.whole)
         return nullptr;
     const ZUVABrand *brand = ZUVAFindBrand(guess.series->name);
     if (brand)

@@ -94,15 +94,14 @@ void CMainFrame::OnChooseBead(int index)
     if (index <= 0 || index >= data.GetColorCount())
         index = data.GetCurrentColor();
     // The series the palette is, else the one last chosen for the design,
-    // else the one that holds most of its colors.
+    // else the first.
     std::vector<COLORREF> colors = PaletteColors(data);
     std::vector<const ZUVABead *> known;
     std::string brand = m_strDesignBrand;
     if (const ZUVABrand *recognized = ZUVARecognizeBrand(colors, m_strDesignBrand, known))
         brand = recognized->name;
     else if (!ZUVAFindBrand(brand))
-        if (const ZUVASeriesGuess guess = ZUVAGuessSeries(colors, {}, ZUVABundledSeriesBeads()); guess.series)
-            brand = guess.series->name;
+        brand = ZUVABeadSeriesCatalog().front().name;
     const bool canAdd = data.GetColorCount() < CZUVAData::kMaxPaletteCount;
     CZUVABeadChooser chooser(brand, canAdd, this);
     if (chooser.exec() != QDialog::Accepted || chooser.Chosen() == nullptr || chooser.Brand() == nullptr)

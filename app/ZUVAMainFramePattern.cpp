@@ -31,11 +31,15 @@ bool AskPatternOptions(QWidget *parent, const CZUVAData &data, ZUVAPatternOption
     for (int i = 1; i < data.GetColorCount(); ++i)
         if (data.GetPinCount(std::uint8_t(i)) > 0)
             used.push_back(data.GetColor(std::uint8_t(i)));
-    if (const ZUVASeriesGuess guess = ZUVAGuessSeries(used, {}, ZUVABundledSeriesBeads()); guess.series)
+    if (const ZUVASeriesGuess guess = ZUVAGuessSeries(used, {}, ZUVABundledSeriesBeads()); guess.whole)
         if (const int board = dialog.BoardBox()->findData(QString::fromUtf8(guess.series->board)); board >= 0)
             dialog.BoardBox()->setCurrentIndex(board);
+    // The last choices for this design file come back.
+    const QString designPath = QString::fromStdString(data.GetPath());
+    dialog.Restore(ZUVARecallPatternChoice(designPath));
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    ZUVARememberPatternChoice(designPath, dialog.Choice());
     QString error;
     if (!dialog.Options(data, ZUVABundledPaletteFolders(), options, &error)) {
         QMessageBox::warning(parent, ZUVAAppTitleText(), error);

@@ -67,6 +67,27 @@ CZUVAPatternDialog::CZUVAPatternDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(buttons);
 }
 
+ZUVAPatternChoice CZUVAPatternDialog::Choice() const
+{
+    return {m_pBoard->currentData().toString(), m_pCustomBoard->text().trimmed(), m_pPaper->currentData().toInt(),
+            m_pPalette->currentData().toString(), m_pMirror->isChecked(), m_pBw->isChecked()};
+}
+
+void CZUVAPatternDialog::Restore(const ZUVAPatternChoice &choice)
+{
+    if (choice.board.isEmpty())
+        return;
+    if (const int board = m_pBoard->findData(choice.board); board >= 0)
+        m_pBoard->setCurrentIndex(board);
+    m_pCustomBoard->setText(choice.customBoard);
+    if (const int paper = m_pPaper->findData(choice.paper); paper >= 0)
+        m_pPaper->setCurrentIndex(paper);
+    if (const int palette = m_pPalette->findData(choice.palette); palette >= 0)
+        m_pPalette->setCurrentIndex(palette);
+    m_pMirror->setChecked(choice.mirror);
+    m_pBw->setChecked(choice.bw);
+}
+
 bool CZUVAPatternDialog::Options(const CZUVAData &data, const std::vector<std::string> &folders,
                                  ZUVAPatternOptions &options, QString *error) const
 {

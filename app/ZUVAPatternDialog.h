@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ZUVAPatternMemory.h"
 #include "pattern/ZUVAPattern.h"
 
 class CZUVAData;
@@ -29,6 +30,11 @@ public:
     // most of the design's colors when none is chosen). False with the
     // reason in error for a board of one's own that is written wrong or a
     // palette that cannot be read.
+    // The choices as they stand, and set from a kept choice (what the lists
+    // no longer hold is left as it is).
+    ZUVAPatternChoice Choice() const;
+    void Restore(const ZUVAPatternChoice &choice);
+
     bool Options(const CZUVAData &data, const std::vector<std::string> &folders, ZUVAPatternOptions &options,
                  QString *error) const;
 

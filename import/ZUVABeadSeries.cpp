@@ -109,17 +109,21 @@ ZUVASeriesGuess ZUVAGuessSeries(const std::vector<COLORREF> &colors, std::string
                 ++count;
         return count;
     };
-    ZUVASeriesGuess best;
     const std::size_t n = std::min(beads.size(), std::size(kCatalog));
-    if (const ZUVABeadSeries *first = ZUVAFindBeadSeries(preferred)) {
-        const std::size_t i = std::size_t(first - kCatalog);
-        if (i < n)
-            best = {first, matches(i)};
-    }
+    const ZUVABeadSeries *first = ZUVAFindBeadSeries(preferred);
+    std::vector<std::size_t> order;
+    if (first && std::size_t(first - kCatalog) < n)
+        order.push_back(std::size_t(first - kCatalog));
     for (std::size_t i = 0; i < n; ++i)
-        if (const int count = matches(i); count > best.matches)
-            best = {&kCatalog[i], count};
-    if (best.matches == 0)
-        best.series = nullptr;
+        if (order.empty() || i != order.front())
+            order.push_back(i);
+    ZUVASeriesGuess best;
+    for (const std::size_t i : order)
+        if (const int count = matches(i); !colors.empty() && std::size_t(count) == colors.size())
+            return {&kCatalog[i], count, true};
+    for (const std::size_t i : order)
+        if (i < kZUVAFirstReleaseSeries)
+            if (const int count = matches(i); count > best.matches)
+                best = {&kCatalog[i], count, false};
     return best;
 }

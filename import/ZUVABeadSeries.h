@@ -42,13 +42,22 @@ std::string ZUVABeadSizeText(double mm);
 // folders, in catalog order; a series whose file cannot be read has none.
 const std::vector<ZUVABeadPalette> &ZUVABundledSeriesBeads();
 
+// The series of the first releases (Hama midi, Perler, Artkal S, Nabbi):
+// the first entries of the catalog.
+inline constexpr std::size_t kZUVAFirstReleaseSeries = 4;
+
 struct ZUVASeriesGuess {
     const ZUVABeadSeries *series = nullptr;  // null when no series has any of the colors
     int matches = 0;                         // colors that are exactly one of its beads
+    bool whole = false;                      // every color is one of its beads
 };
 
-// The series whose beads hold the most of colors exactly; on a tie the
-// preferred series (the one last chosen for the design), then catalog order.
-// beads[i] are the beads of catalog entry i (ZUVABundledSeriesBeads()).
+// The series a design's colors are. A series whose beads hold every color
+// (the preferred one, the one last chosen for the design, first; then
+// catalog order). Else, as before there were more, the series of the first
+// releases that holds most of them (ties: preferred, then catalog order):
+// a design of colors of its own is not taken for a series because two of
+// them happen to be its white and black. beads[i] are the beads of catalog
+// entry i (ZUVABundledSeriesBeads()).
 ZUVASeriesGuess ZUVAGuessSeries(const std::vector<COLORREF> &colors, std::string_view preferred,
                                 std::span<const ZUVABeadPalette> beads);

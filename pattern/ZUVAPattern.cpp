@@ -154,11 +154,13 @@ std::string ZUVASetPatternBrand(const CZUVAData &data, const std::string &brand,
                                 const std::vector<std::string> &folders, ZUVAPatternOptions &options)
 {
     options.series = nullptr;
+    options.seriesBoard = false;
     options.palette.clear();
     if (brand.empty()) {
         const std::vector<ZUVABeadPalette> &beads = ZUVABundledSeriesBeads();
         const ZUVASeriesGuess guess = ZUVAGuessSeries(UsedColors(data), {}, beads);
         options.series = guess.series;
+        options.seriesBoard = guess.whole;
         const std::span<const ZUVABeadSeries> catalog = ZUVABeadSeriesCatalog();
         for (std::size_t i = 0; !options.series && i < catalog.size() && i < beads.size(); ++i)
             if (!beads[i].empty())
@@ -169,6 +171,7 @@ std::string ZUVASetPatternBrand(const CZUVAData &data, const std::string &brand,
         if (std::string error = ZUVALoadBeadPalette(brand, folders, options.palette); !error.empty())
             return error;
         options.series = ZUVAFindBeadSeries(brand);
+        options.seriesBoard = options.series != nullptr;
     }
     options.paletteTitle = options.series ? QString::fromUtf8(options.series->title) : QString::fromStdString(brand);
     options.beadsPerBag = options.series ? options.series->beadsPerBag : kZUVABeadsPerBag;

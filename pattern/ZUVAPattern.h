@@ -24,6 +24,7 @@ struct ZUVAPatternOptions {
     QString paletteTitle;     // the brand's name for the overview ("Hama midi (5 mm)")
     int beadsPerBag = 1000;   // the legend's bags: the series' bag, 1000 for a table of one's own
     const ZUVABeadSeries *series = nullptr;  // the bundled series of the palette, if it is one
+    bool seriesBoard = false;  // the design is wholly that series' beads (or it was named): its board fits
     bool mirror = false;      // left to right, for ironing from the back
     bool bw = false;          // board pages without color fills: symbols and outlines only
     QString title;            // the design's name for the page heads

@@ -85,38 +85,45 @@ void DrawPegs(Sheet &sheet, const CZUVAData &data, const ZUVAPatternOptions &opt
     const double bead = pitch * kBeadShare, peg = pitch * kEmptyPegShare;
     const QPointF origin = sheet.At(left, top);
     const std::size_t colors = book.colors.size();
-    std::vector<QPainterPath> beads(colors);
     std::vector<QList<QPointF>> centres(colors);
-    QPainterPath empty;
+    QList<QPointF> empty;
     for (int row = 0; row < options.board.rows; ++row) {
         for (int column = 0; column < options.board.columns; ++column) {
             const QPointF centre = origin + QPointF((column + 0.5) * pitch, (row + 0.5) * pitch);
             int color = -1;
             if (column < board.usedColumns && row < board.usedRows)
                 color = book.colorOfIndex[data.GetPin(ZUVABoardDesignColumn(board, column), board.firstRow + row)];
-            if (color < 0) {
-                empty.addEllipse(centre, peg / 2, peg / 2);
-                continue;
-            }
-            beads[std::size_t(color)].addEllipse(centre, bead / 2, bead / 2);
-            centres[std::size_t(color)].push_back(centre);
+            if (color < 0)
+                empty.push_back(centre);
+            else
+                centres[std::size_t(color)].push_back(centre);
         }
     }
+    // Each circle is a dot: a round-capped pen as wide as the circle, drawn
+    // at its centre. A ring is a dot of its outer edge with a white one of
+    // its inner edge on top. A page of 841 beads then takes two points a bead
+    // instead of four curves, a quarter of the file a pattern used to take.
+    const auto dots = [&p](const QList<QPointF> &at, const QColor &color, double diameter) {
+        if (at.isEmpty() || diameter <= 0)
+            return;
+        p.setPen(QPen(color, diameter, Qt::SolidLine, Qt::RoundCap));
+        p.drawPoints(at.constData(), int(at.size()));
+    };
+    const double line = 0.1 * sheet.k;
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(190, 190, 190), 0.1 * sheet.k));
-    p.drawPath(empty);
+    dots(empty, QColor(190, 190, 190), peg + line);
+    dots(empty, Qt::white, peg - line);
     for (std::size_t c = 0; c < colors; ++c) {
         if (centres[c].isEmpty())
             continue;
         const ZUVAPatternColor &color = book.colors[c];
         if (options.bw) {
-            p.setPen(QPen(Qt::black, 0.15 * sheet.k));
-            p.setBrush(Qt::NoBrush);
+            dots(centres[c], Qt::black, bead + 0.15 * sheet.k);
+            dots(centres[c], Qt::white, bead - 0.15 * sheet.k);
         } else {
-            p.setPen(QPen(color.color.darker(160), 0.1 * sheet.k));
-            p.setBrush(color.color);
+            dots(centres[c], color.color.darker(160), bead + line);
+            dots(centres[c], color.color, bead - line);
         }
-        p.drawPath(beads[c]);
         // Every symbol of one color is one run of glyphs: one text object on the page.
         const SymbolGlyphs symbol = Shape(color.symbol, pitch);
         QList<quint32> glyphs;

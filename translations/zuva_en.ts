@@ -147,6 +147,49 @@ Give each the color most of its 8 neighbours hold?</translation>
     </message>
 </context>
 <context>
+    <name>CZUVABeadChooser</name>
+    <message>
+        <source>ビーズを選ぶ</source>
+        <translation>Choose a Bead</translation>
+    </message>
+    <message>
+        <source>コードか名前 (例: C13、Red)</source>
+        <translation>Code or name (e.g. C13, Red)</translation>
+    </message>
+    <message>
+        <source>すべての素材</source>
+        <translation>Every material</translation>
+    </message>
+    <message>
+        <source>選ぶ</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>パレットに追加</source>
+        <translation>Add to Palette</translation>
+    </message>
+    <message>
+        <source>このビーズを新しい色としてパレットに加える</source>
+        <translation>Add this bead to the palette as a new color</translation>
+    </message>
+    <message>
+        <source>パレットはいっぱいです (254 色)</source>
+        <translation>The palette is full (254 colors)</translation>
+    </message>
+    <message>
+        <source>シリーズ(&amp;S):</source>
+        <translation>&amp;Series:</translation>
+    </message>
+    <message>
+        <source>検索(&amp;F):</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>素材(&amp;M):</source>
+        <translation>&amp;Material:</translation>
+    </message>
+</context>
+<context>
     <name>CZUVADlgColor</name>
     <message>
         <source>色指定</source>
@@ -903,6 +946,14 @@ The corners do not share one color: the background is kept.</translation>
     <message>
         <source>追加した自分の色表を削除する</source>
         <translation>Remove a color table of your own</translation>
+    </message>
+    <message>
+        <source>ビーズを選ぶ(&amp;E)...</source>
+        <translation>Choose B&amp;ead...</translation>
+    </message>
+    <message>
+        <source>現在の色をビーズのコードや名前から選んだビーズにする</source>
+        <translation>Make the current color a bead found by its code or name</translation>
     </message>
 </context>
 <context>

@@ -100,20 +100,29 @@ private slots:
         QCOMPARE(QString::fromStdString(ZUVABeadSizeText(found->beadMm)), size);
     }
 
-    // Series share colors (Hama midi and mini, Artkal A and C): the one with
-    // most of them wins, then the preferred one, then the catalog's order.
+    // Series share colors (Hama midi and mini, Artkal A and C): a series that
+    // holds every color wins, the preferred one first, then the catalog's
+    // order. A design that is no series' beads is taken for the series of
+    // the first releases with most of its colors, never for a later one
+    // because its white happens to be pure white.
     void guessesTheSeries_data()
     {
         QTest::addColumn<QList<COLORREF>>("colors");
         QTest::addColumn<QString>("preferred");
         QTest::addColumn<QString>("series");
         QTest::addColumn<int>("matches");
-        const COLORREF hamaRed = ZUVARgb(180, 6, 14), artkalGreen = ZUVARgb(139, 178, 58),
-                       cOnly = ZUVARgb(195, 206, 214) /* CE01 */, odd = ZUVARgb(1, 2, 3);
-        QTest::newRow("shared, first in the catalog") << QList<COLORREF>{hamaRed} << "" << "hama" << 1;
-        QTest::newRow("shared, preferred") << QList<COLORREF>{hamaRed} << "hama-mini" << "hama-mini" << 1;
-        QTest::newRow("most colors") << QList<COLORREF>{artkalGreen, cOnly, odd} << "artkal-a" << "artkal-c" << 2;
-        QTest::newRow("none") << QList<COLORREF>{odd} << "" << "" << 0;
+        QTest::addColumn<bool>("whole");
+        const COLORREF hamaRed = ZUVARgb(180, 6, 14), pastelGreen = ZUVARgb(139, 178, 58) /* S21, A13, C13, R21 */,
+                       cOnly = ZUVARgb(195, 206, 214) /* CE01 */, white = ZUVARgb(255, 255, 255) /* MARD, Yant */,
+                       odd = ZUVARgb(1, 2, 3);
+        QTest::newRow("shared, first in the catalog") << QList<COLORREF>{hamaRed} << "" << "hama" << 1 << true;
+        QTest::newRow("shared, preferred") << QList<COLORREF>{hamaRed} << "hama-mini" << "hama-mini" << 1 << true;
+        QTest::newRow("wholly one later series") << QList<COLORREF>{pastelGreen, cOnly} << "artkal-a" << "artkal-c"
+                                                 << 2 << true;
+        QTest::newRow("partly: a first-release series") << QList<COLORREF>{pastelGreen, cOnly, odd} << ""
+                                                        << "artkal-s" << 1 << false;
+        QTest::newRow("partly a later series only") << QList<COLORREF>{white, odd} << "" << "" << 0 << false;
+        QTest::newRow("none") << QList<COLORREF>{odd} << "" << "" << 0 << false;
     }
     void guessesTheSeries()
     {
@@ -121,10 +130,12 @@ private slots:
         QFETCH(QString, preferred);
         QFETCH(QString, series);
         QFETCH(int, matches);
+        QFETCH(bool, whole);
         const ZUVASeriesGuess guess = ZUVAGuessSeries(std::vector<COLORREF>(colors.begin(), colors.end()),
                                                       preferred.toStdString(), ZUVABundledSeriesBeads());
         QCOMPARE(QString(guess.series ? guess.series->name : ""), series);
         QCOMPARE(guess.matches, matches);
+        QCOMPARE(guess.whole, whole);
     }
 
     void userTables_data()

@@ -117,7 +117,7 @@ int ExportPattern(const CZUVAData &data, const ZUVAExportOptions &options)
         return kExitUsage;
     }
     // No board named: the one the beads are made for (Artkal C on Artkal's mini board).
-    if (!options.boardGiven && pattern.series)
+    if (!options.boardGiven && pattern.series && pattern.seriesBoard)
         pattern.board = ZUVASeriesBoard(*pattern.series);
 
     // The board must fit the paper: refused before anything is written.
