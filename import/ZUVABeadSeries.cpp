@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <iterator>
 
-#include "import/ZUVAPaletteFolders.h"
 
 namespace {
 
@@ -82,19 +81,6 @@ std::string ZUVABeadSizeText(double mm)
     else
         std::snprintf(text, sizeof text, "%.1f mm", mm);
     return text;
-}
-
-const std::vector<ZUVABeadPalette> &ZUVABundledSeriesBeads()
-{
-    static const std::vector<ZUVABeadPalette> beads = [] {
-        std::vector<ZUVABeadPalette> read(std::size(kCatalog));
-        const std::vector<std::string> folders = ZUVABundledPaletteFolders();
-        for (std::size_t i = 0; i < read.size(); ++i)
-            if (!ZUVALoadBeadPalette(kCatalog[i].name, folders, read[i]).empty())
-                read[i].clear();  // a series that cannot be read is simply not offered
-        return read;
-    }();
-    return beads;
 }
 
 ZUVASeriesGuess ZUVAGuessSeries(const std::vector<COLORREF> &colors, std::string_view preferred,
