@@ -66,13 +66,19 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     CreatePlaceLabel();
     ShowPegboard();
     connect(m_pView, &CZUVAView::CommandStatesChanged, this, &CMainFrame::UpdateCommandStates);
+    CreateBuildMode();
     UpdateCommandStates();
 }
 
 CMainFrame::~CMainFrame()
 {
     // The windows that show the design go first, then the design (which
-    // writes its settings), all before the prompts it talks through.
+    // writes its settings), all before the prompts it talks through. The
+    // marks of placed beads are written before the design goes.
+    delete m_pBuildView;
+    m_pBuildView = nullptr;
+    delete m_pBuildProgress;
+    m_pBuildProgress = nullptr;
     delete m_pPaletteWindow.data();
     delete m_pView;
     m_pView = nullptr;
@@ -180,6 +186,10 @@ void CMainFrame::OnCommand(int id)
     const ZUVACommand *command = ZUVAFindCommand(id);
     if (command == nullptr)
         return;
+    if (OnBuildCommand(id)) {
+        UpdateCommandStates();
+        return;
+    }
     switch (command->target) {
     case ZUVACommandTarget::View:
         m_pView->OnCommand(id);
@@ -236,6 +246,7 @@ void CMainFrame::UpdateCommandStates()
                 action->setChecked(m_pView->IsCommandChecked(id));
         }
     }
+    UpdateBuildCommandStates();
 }
 
 void CMainFrame::OnReplaceColor()
