@@ -45,10 +45,8 @@ CZUVABuildProgress::CZUVABuildProgress(CZUVADocument *document, const std::strin
     m_Marks.Reset(CellsOf(m_pDocument->Data()));
 }
 
-CZUVABuildProgress::~CZUVABuildProgress()
-{
-    SaveNow();
-}
+// The owner writes what is left (SaveNow) while the design is still there.
+CZUVABuildProgress::~CZUVABuildProgress() = default;
 
 void CZUVABuildProgress::SetFolder(const std::string &folder)
 {

@@ -75,10 +75,7 @@ CMainFrame::~CMainFrame()
     // The windows that show the design go first, then the design (which
     // writes its settings), all before the prompts it talks through. The
     // marks of placed beads are written before the design goes.
-    delete m_pBuildView;
-    m_pBuildView = nullptr;
-    delete m_pBuildProgress;
-    m_pBuildProgress = nullptr;
+    SaveBuildProgress();
     delete m_pPaletteWindow.data();
     delete m_pView;
     m_pView = nullptr;

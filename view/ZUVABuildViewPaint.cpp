@@ -244,8 +244,10 @@ void CZUVABuildView::RefreshProgress()
     m_pMap->update();
 
     // A board or a color on a board finished since the last look: said once.
+    // Colors first, so that a board finished with its last color is what stays said.
     const std::set<int> now = FinishedNow();
-    for (const int done : now) {
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        const int done = *it;
         if (m_Said.count(done) != 0)
             continue;
         if (done < 0) {
