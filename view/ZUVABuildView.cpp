@@ -65,6 +65,9 @@ CZUVABuildView::CZUVABuildView(CZUVADocument *document, CZUVABuildMarks *marks, 
         ChooseColor(std::uint8_t(index == m_nChosen ? 0 : index));
     });
     setFocusProxy(m_pBoard);
+    m_pProgressTimer = new QTimer(this);
+    m_pProgressTimer->setSingleShot(true);
+    connect(m_pProgressTimer, &QTimer::timeout, this, &CZUVABuildView::RefreshProgress);
 }
 
 QWidget *CZUVABuildView::BoardWidget() const
@@ -84,6 +87,7 @@ void CZUVABuildView::SetPegboard(int columns, int rows, double pitchMm, bool mir
 void CZUVABuildView::SetSymbols(std::vector<QString> symbols)
 {
     m_Symbols = std::move(symbols);
+    m_Sprites.clear();
     m_pBoard->update();
     ScheduleProgress();
 }
@@ -93,6 +97,7 @@ void CZUVABuildView::Replan()
     const CZUVAData &data = m_pDocument->Data();
     m_Plan = ZUVAPlanBoards(data.GetWidth(), data.GetHeight(), m_nColumns, m_nRows, m_bMirror);
     ZUVACountBoards(data, m_Plan);
+    m_Sprites.clear();  // the palette may be another
     int board = m_nBoard;
     if (board < 0 || board >= int(m_Plan.boards.size()) || m_Plan.boards[std::size_t(board)].empty) {
         board = -1;
@@ -266,13 +271,14 @@ void CZUVABuildView::MarksChanged(const std::vector<ZUVAMarkedCell> &cells)
 
 void CZUVABuildView::ScheduleProgress()
 {
+    // On the next turn of the event loop, but while a drag marks bead after
+    // bead no more often than the interval: the panel is a list to set, the
+    // bead one peg to repaint.
     if (m_bProgressQueued)
         return;
     m_bProgressQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_bProgressQueued)
-            RefreshProgress();
-    });
+    const qint64 since = m_SinceProgress.isValid() ? m_SinceProgress.elapsed() : kProgressIntervalMs;
+    m_pProgressTimer->start(int(std::max<qint64>(0, kProgressIntervalMs - since)));
 }
 
 void CZUVABuildView::MarkFrom(int x, int y)

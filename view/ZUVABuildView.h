@@ -7,7 +7,10 @@
 // Ctrl+click marks every bead of the chosen color on the board. The design
 // itself never changes here; the marks live in a CZUVABuildMarks owned
 // elsewhere, and this view only asks it and tells what it changed.
+#include <QElapsedTimer>
+#include <QImage>
 #include <QWidget>
+#include <map>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -20,6 +23,7 @@ class CZUVABuildBoard;
 class CZUVABuildMap;
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QTreeWidget;
 
 class CZUVABuildView : public QWidget {
@@ -88,6 +92,8 @@ private:
     friend class CZUVABuildBoard;
     friend class CZUVABuildMap;
     void PaintBoard(QPainter &painter, const QRect &exposed) const;
+    // One peg's picture at pitch: an empty peg, or a bead as chosen, dimmed or placed.
+    const QImage &Sprite(std::uint8_t index, bool placed, double pitch) const;
     bool CellAt(const QPoint &point, int *x, int *y) const;
     QRectF PegRect(int peg, int row) const;
     QRect CellRectOnScreen(int x, int y) const;
@@ -124,4 +130,10 @@ private:
     int m_nLastX = -1, m_nLastY = -1;
     bool m_bProgressQueued = false;
     std::set<int> m_Said;  // FinishedNow() as last told
+    mutable std::map<int, QImage> m_Sprites;
+    mutable double m_dSpritePitch = 0;
+    // The progress panel is set at most this often while beads are marked.
+    static constexpr int kProgressIntervalMs = 150;
+    QTimer *m_pProgressTimer = nullptr;
+    QElapsedTimer m_SinceProgress;
 };

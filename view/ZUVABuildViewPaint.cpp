@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
@@ -78,57 +79,77 @@ void CZUVABuildView::PaintBoard(QPainter &painter, const QRect &exposed) const
     const int peg1 = std::min(m_nColumns - 1, int(std::floor((exposed.right() - first.left()) / pitch)));
     const int row0 = std::max(0, int(std::floor((exposed.top() - first.top()) / pitch)));
     const int row1 = std::min(m_nRows - 1, int(std::floor((exposed.bottom() - first.top()) / pitch)));
-    QFont symbolFont = painter.font();
-    symbolFont.setBold(true);
-    symbolFont.setPixelSize(std::max(6, int(pitch * 0.48)));
-    painter.setFont(symbolFont);
-    const bool symbols = pitch >= 11;
     for (int row = row0; row <= row1; ++row)
         for (int peg = peg0; peg <= peg1; ++peg) {
             const QRectF rect = PegRect(peg, row);
-            const QPointF centre = rect.center();
             std::uint8_t index = 0;
-            int x = -1, y = -1;
+            bool placed = false;
             if (peg < b.usedColumns && row < b.usedRows) {
-                x = ZUVABoardDesignColumn(b, peg);
-                y = b.firstRow + row;
+                const int x = ZUVABoardDesignColumn(b, peg), y = b.firstRow + row;
                 index = data.GetPin(x, y);
+                placed = index != 0 && m_pMarks->IsMarked(x, y);
             }
-            if (index == 0) {
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(kPegColor);
-                painter.drawEllipse(centre, pitch * 0.16, pitch * 0.16);
-                continue;
-            }
-            const bool placed = m_pMarks->IsMarked(x, y);
-            const bool dimmed = m_nChosen != 0 && index != m_nChosen;
-            QColor color = zuvapalette::ToQColor(data.GetColor(index));
-            if (placed)
-                color = Mix(color, Qt::black, 0.45);
-            if (dimmed)
-                color = Mix(color, kBoardColor, 0.78);
-            const double r = pitch * 0.44;
-            if (m_nChosen != 0 && !dimmed)
-                painter.setPen(QPen(QColor(20, 20, 20), std::max(1.5, pitch * 0.08)));
-            else
-                painter.setPen(QPen(Mix(color, Qt::black, 0.3), 1));
-            painter.setBrush(color);
-            painter.drawEllipse(centre, r, r);
-            if (placed) {
-                // A check, seen on any bead color.
-                QPainterPath check;
-                check.moveTo(centre + QPointF(-r * 0.5, 0));
-                check.lineTo(centre + QPointF(-r * 0.12, r * 0.4));
-                check.lineTo(centre + QPointF(r * 0.55, -r * 0.45));
-                painter.setBrush(Qt::NoBrush);
-                painter.setPen(QPen(dimmed ? QColor(245, 245, 245) : Qt::white, std::max(1.5, pitch * 0.1),
-                                    Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                painter.drawPath(check);
-            } else if (symbols && index < m_Symbols.size()) {
-                painter.setPen(dimmed ? Mix(kBoardColor, Qt::black, 0.35) : (IsLight(color) ? Qt::black : Qt::white));
-                painter.drawText(rect, Qt::AlignCenter, m_Symbols[index]);
-            }
+            painter.drawImage(QPointF(std::round(rect.left()), std::round(rect.top())), Sprite(index, placed, pitch));
         }
+}
+
+const QImage &CZUVABuildView::Sprite(std::uint8_t index, bool placed, double pitch) const
+{
+    // Every peg of one look is the same picture: drawn once per look and
+    // pitch, so a whole board is 841 copies rather than 841 drawings.
+    if (pitch != m_dSpritePitch) {
+        m_Sprites.clear();
+        m_dSpritePitch = pitch;
+    }
+    const bool dimmed = index != 0 && m_nChosen != 0 && index != m_nChosen;
+    const bool strong = index != 0 && m_nChosen != 0 && !dimmed;
+    const int key = index | (placed ? 0x100 : 0) | (dimmed ? 0x200 : 0) | (strong ? 0x400 : 0);
+    const auto found = m_Sprites.find(key);
+    if (found != m_Sprites.end())
+        return found->second;
+    const int side = int(std::ceil(pitch)) + 1;
+    QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(kBoardColor);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(pitch / 2, pitch / 2);
+    if (index == 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kPegColor);
+        painter.drawEllipse(centre, pitch * 0.16, pitch * 0.16);
+        return m_Sprites.emplace(key, sprite).first->second;
+    }
+    QColor color = zuvapalette::ToQColor(m_pDocument->Data().GetColor(index));
+    if (placed)
+        color = Mix(color, Qt::black, 0.45);
+    if (dimmed)
+        color = Mix(color, kBoardColor, 0.78);
+    const double r = pitch * 0.44;
+    if (strong)
+        painter.setPen(QPen(QColor(20, 20, 20), std::max(1.5, pitch * 0.08)));
+    else
+        painter.setPen(QPen(Mix(color, Qt::black, 0.3), 1));
+    painter.setBrush(color);
+    painter.drawEllipse(centre, r, r);
+    if (placed) {
+        // A check, seen on any bead color.
+        QPainterPath check;
+        check.moveTo(centre + QPointF(-r * 0.5, 0));
+        check.lineTo(centre + QPointF(-r * 0.12, r * 0.4));
+        check.lineTo(centre + QPointF(r * 0.55, -r * 0.45));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(dimmed ? QColor(245, 245, 245) : Qt::white, std::max(1.5, pitch * 0.1), Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(check);
+    } else if (pitch >= 11 && index < m_Symbols.size()) {
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(std::max(6, int(pitch * 0.48)));
+        painter.setFont(font);
+        painter.setPen(dimmed ? Mix(kBoardColor, Qt::black, 0.35) : (IsLight(color) ? Qt::black : Qt::white));
+        painter.drawText(QRectF(0, 0, pitch, pitch), Qt::AlignCenter, m_Symbols[index]);
+    }
+    return m_Sprites.emplace(key, sprite).first->second;
 }
 
 bool CZUVABuildView::BoardDone(int board) const
@@ -193,6 +214,8 @@ CZUVABuildView::Progress CZUVABuildView::GetProgress() const
 void CZUVABuildView::RefreshProgress()
 {
     m_bProgressQueued = false;
+    m_pProgressTimer->stop();
+    m_SinceProgress.start();
     const CZUVAData &data = m_pDocument->Data();
     const Progress p = GetProgress();
     const QString board = m_nBoard >= 0 ? QString::fromStdString(m_Plan.boards[std::size_t(m_nBoard)].label) : QString();

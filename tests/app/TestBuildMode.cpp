@@ -57,12 +57,14 @@ struct BuildFixture : EditorFixture {
     QString Count() const
     {
         QCoreApplication::processEvents();
+        Build()->RefreshProgress();
         return frame->findChild<QLabel *>(QStringLiteral("BuildProgressLabel"))->text();
     }
     void ClickCell(int x, int y, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(Board(), button, modifiers, Build()->CellCenter(x, y));
         QCoreApplication::processEvents();
+        Build()->RefreshProgress();  // not waiting for the panel's interval
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -173,6 +175,8 @@ private slots:
         f.frame->statusBar()->clearMessage();
         f.Run(ID_EDIT_UNDO);
         f.Run(ID_EDIT_REDO);
+        f.Build()->RefreshProgress();
+        QCOMPARE(f.Count(), QStringLiteral("ボード A1: 841 / 841 (100 %)"));
         QVERIFY2(!f.frame->statusBar()->currentMessage().contains(QStringLiteral("完成")), "said once");
     }
 
