@@ -263,7 +263,13 @@ private slots:
         QVERIFY(f.Count().contains(QStringLiteral("画面の大きさ合わせがまだです")));
         // Calibrated with a bank card matched by a bar of 400 px.
         CZUVADlgCalibrate dialog(reported);
-        dialog.SetBarPixels(400);
+        auto *bar = dialog.findChild<QWidget *>(QStringLiteral("CalibrationBar"));
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(16 + 300, 30));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(16 + 400, 30), bar->mapToGlobal(QPointF(16 + 400, 30)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &drag);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(16 + 400, 30));
+        QCOMPARE(dialog.BarPixels(), 400.0);
         QCOMPARE(dialog.PixelsPerMm(), 400 / kZUVABankCardMm);
         QSettings(profile, QSettings::IniFormat)
             .setValue(QStringLiteral("ScreenScale/%1_%2x%3")
