@@ -21,6 +21,7 @@
 #include "app/ZUVAProfile.h"
 #include "app/ZUVAQtPrompts.h"
 #include "app/ZUVARecovery.h"
+#include "design/ZUVABuildProgressFile.h"
 #include "app/ZUVATranslation.h"
 #include "design/ZUVASafeFile.h"
 #include "design/ZUVASettingsLocation.h"
@@ -100,6 +101,7 @@ int CZUVAApp::Run(int argc, char **argv)
 
     auto frame = std::make_unique<CMainFrame>(SettingsPath(QCoreApplication::applicationFilePath()));
     frame->SetProfilePath(CZUVAProfile::FilePath());
+    frame->SetProgressFolder(ZUVAProgressFolder());
     CZUVAView *view = frame->GetView();
     // Printing from the command line never shows the main window; the
     // program ends after the print.
@@ -125,6 +127,7 @@ int CZUVAApp::Run(int argc, char **argv)
     CZUVAEndSignals endSignals;
     QObject::connect(&endSignals, &CZUVAEndSignals::EndRequested, [&](int sig) {
         recovery.Finish();
+        frame->SaveBuildProgress();
         frame->StoreWindowRect();
         view->GetData().WriteSettings();
         profile.Save();

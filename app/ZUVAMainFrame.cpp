@@ -66,13 +66,16 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     CreatePlaceLabel();
     ShowPegboard();
     connect(m_pView, &CZUVAView::CommandStatesChanged, this, &CMainFrame::UpdateCommandStates);
+    CreateBuildMode();
     UpdateCommandStates();
 }
 
 CMainFrame::~CMainFrame()
 {
     // The windows that show the design go first, then the design (which
-    // writes its settings), all before the prompts it talks through.
+    // writes its settings), all before the prompts it talks through. The
+    // marks of placed beads are written before the design goes.
+    SaveBuildProgress();
     delete m_pPaletteWindow.data();
     delete m_pView;
     m_pView = nullptr;
@@ -180,6 +183,10 @@ void CMainFrame::OnCommand(int id)
     const ZUVACommand *command = ZUVAFindCommand(id);
     if (command == nullptr)
         return;
+    if (OnBuildCommand(id)) {
+        UpdateCommandStates();
+        return;
+    }
     switch (command->target) {
     case ZUVACommandTarget::View:
         m_pView->OnCommand(id);
@@ -242,6 +249,7 @@ void CMainFrame::UpdateCommandStates()
                 action->setChecked(m_pView->IsCommandChecked(id));
         }
     }
+    UpdateBuildCommandStates();
 }
 
 void CMainFrame::OnReplaceColor()

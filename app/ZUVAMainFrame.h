@@ -16,6 +16,8 @@
 
 #include "palette/ZUVADlgColor.h"
 
+class CZUVABuildProgress;
+class CZUVABuildView;
 class CZUVADocument;
 class CZUVAView;
 class CZUVAQtPrompts;
@@ -57,6 +59,18 @@ public:
     // the session lets the program ask, and store the settings. False when
     // the person chose to stay.
     bool AgreeToEndSession(bool mayAsk);
+
+    // Building on the pegboards (ZUVAMainFrameBuild.cpp): the marks are kept
+    // in folder (ZUVAProgressFolder(); none given: for this run only).
+    void SetProgressFolder(const std::string &folder);
+    // Writes the marks not written yet (an ending signal, the editor closing).
+    void SaveBuildProgress();
+    bool InBuildMode() const { return m_bBuildMode; }
+    CZUVABuildView *GetBuildView() const { return m_pBuildView; }
+    CZUVABuildProgress *GetBuildProgress() const { return m_pBuildProgress; }
+    // Pixels per millimetre of the screen the window is on: the measured
+    // one kept in the profile, else the screen's reported DPI (calibrated false).
+    double ScreenPixelsPerMm(bool *calibrated = nullptr) const;
 
 protected:
     bool event(QEvent *event) override;
@@ -112,6 +126,14 @@ private:
     void OnTracingOpen();
     void OnTracingOpacity();
 
+    void CreateBuildMode();
+    bool OnBuildCommand(int id);
+    void UpdateBuildCommandStates();
+    void SetBuildMode(bool on);
+    void ShowBuildProgress();
+    void OnCalibrateScreen();
+    ZUVAPegboard BuildPegboard() const;
+
     std::string m_strSettingsPath;
     std::unique_ptr<CZUVAQtPrompts> m_pOwnPrompts;
     CZUVADocument *m_pDocument = nullptr;
@@ -133,4 +155,9 @@ private:
     int m_nPlaceX = -1;
     int m_nPlaceY = -1;
     QString m_strProfilePath;
+    // Building on the pegboards: the view shown in place of the design view.
+    CZUVABuildView *m_pBuildView = nullptr;
+    CZUVABuildProgress *m_pBuildProgress = nullptr;
+    bool m_bBuildMode = false;
+    bool m_bTrueSize = false;
 };

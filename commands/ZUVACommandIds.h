@@ -37,6 +37,11 @@ enum ZUVACommandId : int {
     ID_BEADS_ADD_TABLE = 33060,
     ID_BEADS_REMOVE_TABLE = 33061,
     ID_BEADS_CHOOSE_BEAD = 33062,
+    // Building a design on its pegboards: the build mode, the screen's true
+    // size and the measuring of the screen.
+    ID_BEADS_BUILD_MODE = 33080,
+    ID_VIEW_CALIBRATE_SCREEN = 33081,
+    ID_VIEW_TRUE_SIZE = 33082,
     ID_FILE_PRINT = 57607,
     ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,

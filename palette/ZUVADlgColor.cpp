@@ -237,6 +237,8 @@ void CZUVADlgColor::ShowPosition(int x, int y)
 
 int CZUVADlgColor::OnColorSelect(std::uint8_t index)
 {
+    if (m_PickFilter && m_PickFilter(index))
+        return 1;
     // The document records the pick and tells everyone, this window's preview included.
     if (index < m_pData->GetColorCount())
         m_pDocument->PickColor(index);

@@ -13,6 +13,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CZUVAColorSel;
@@ -60,6 +61,11 @@ public:
     QLabel *GetPositionLabel() const;
     QScrollArea *GetSwatchArea() const { return m_pSwatchArea; }
 
+    // Takes a swatch's pick before the document does (building on the
+    // pegboards chooses a color to show without changing the design): a
+    // filter that returns true has handled it. None: the document takes it.
+    void SetPickFilter(std::function<bool(std::uint8_t)> filter) { m_PickFilter = std::move(filter); }
+
     // Where the preview of the current color is painted (client coordinates).
     static QRect PreviewRect() { return QRect(10, 10, 35, 35); }
 
@@ -100,6 +106,7 @@ private:
     QLabel *m_pPosition = nullptr;
     QScrollArea *m_pSwatchArea = nullptr;
     bool m_bCreated = false;
+    std::function<bool(std::uint8_t)> m_PickFilter;
     QPointer<QWidget> m_pToldSwatch;  // the swatch the status bar speaks of
     // What is waiting to be shown.
     static constexpr int kFrameMs = 16;

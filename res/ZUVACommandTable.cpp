@@ -14,7 +14,7 @@ using M = ZUVAMenu;
 
 // Ctrl+N, Ctrl+O and Ctrl+S carry out New, Open and Save of the design, the
 // commands their menu items show them beside.
-constexpr std::array<ZUVACommand, 38> kCommands{{
+constexpr std::array<ZUVACommand, 41> kCommands{{
     {ID_DESIGN_NEW, "ID_DESIGN_NEW", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "新規作成(&N)...\tCtrl+N"), false, "Ctrl+N",
      QT_TRANSLATE_NOOP("ZUVACommand", "新規デザインを作成する"), QT_TRANSLATE_NOOP("ZUVACommand", "新規"), 1, ":/toolbar/design_new.xpm", T::View, false},
     {ID_DESIGN_OPEN, "ID_DESIGN_OPEN", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "開く(&O)...\tCtrl+O"), false, "Ctrl+O", QT_TRANSLATE_NOOP("ZUVACommand", "既存のデザインを開く"),
@@ -101,6 +101,13 @@ constexpr std::array<ZUVACommand, 38> kCommands{{
     // Sent only by the print switches of the command line: no menu item, key or button.
     {ID_FILE_PRINT_DIRECT, "ID_FILE_PRINT_DIRECT", M::File, nullptr, false, nullptr, nullptr, nullptr, 0, nullptr,
      T::View, false},
+    // Building on the pegboards, last in the Beads and View menus.
+    {ID_BEADS_BUILD_MODE, "ID_BEADS_BUILD_MODE", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "組み立てモード(&U)\tCtrl+B"), true, "Ctrl+B",
+     QT_TRANSLATE_NOOP("ZUVACommand", "ペグボード 1 枚ずつ、1 色ずつビーズを置いた印を付けながら組み立てる"), nullptr, 0, nullptr, T::Frame, true},
+    {ID_VIEW_CALIBRATE_SCREEN, "ID_VIEW_CALIBRATE_SCREEN", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "画面の大きさ合わせ(&Z)..."), true, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "カードや定規に合わせて、画面の 1 mm が何ピクセルかを測る"), nullptr, 0, nullptr, T::Frame, false},
+    {ID_VIEW_TRUE_SIZE, "ID_VIEW_TRUE_SIZE", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "実寸(&1)"), false, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "組み立てモードのボードをペグボードと同じ大きさで表示する"), nullptr, 0, nullptr, T::Frame, true},
 }};
 
 }  // namespace

@@ -138,6 +138,18 @@ Give each the color most of its 8 neighbours hold?</translation>
         <translation>The color table cannot be removed.
 (%1)</translation>
     </message>
+    <message>
+        <source>組み立ての進み具合のファイルが壊れていたため読めませんでした。次の名前で残してあります: %1</source>
+        <translation>The building progress file was damaged and could not be read. It was kept under this name: %1</translation>
+    </message>
+    <message>
+        <source>ボード %1: %2 / %3 (%4 %)</source>
+        <translation>Board %1: %2 / %3 (%4 %)</translation>
+    </message>
+    <message>
+        <source>実寸: 画面の大きさ合わせがまだです (画面の報告する %1 DPI で表示)</source>
+        <translation>True size: the screen is not calibrated (shown at the %1 DPI the screen reports)</translation>
+    </message>
 </context>
 <context>
     <name>CZUVAApp</name>
@@ -187,6 +199,86 @@ Give each the color most of its 8 neighbours hold?</translation>
     <message>
         <source>素材(&amp;M):</source>
         <translation>&amp;Material:</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVABuildProgress</name>
+    <message numerus="yes">
+        <source>デザインが変わったため、%n 個のビーズの印を外しました。</source>
+        <translation>
+            <numerusform>The design changed: the mark of %n bead was taken off.</numerusform>
+            <numerusform>The design changed: the marks of %n beads were taken off.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CZUVABuildView</name>
+    <message>
+        <source>記号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>このボード</source>
+        <translation>This board</translation>
+    </message>
+    <message>
+        <source>デザイン全体</source>
+        <translation>Whole design</translation>
+    </message>
+    <message>
+        <source>ビーズがありません</source>
+        <translation>No beads</translation>
+    </message>
+    <message>
+        <source>ボード %1    列 %2-%3, 行 %4-%5</source>
+        <translation>Board %1    columns %2-%3, rows %4-%5</translation>
+    </message>
+    <message>
+        <source>ボード %1: %2 / %3 (%4 %)</source>
+        <translation>Board %1: %2 / %3 (%4 %)</translation>
+    </message>
+    <message>
+        <source>デザイン全体: %1 / %2 (%3 %)</source>
+        <translation>Whole design: %1 / %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>ボード %1 が完成しました。</source>
+        <translation>Board %1 is finished.</translation>
+    </message>
+    <message>
+        <source>ボード %1 の記号 %2 のビーズをすべて置きました。</source>
+        <translation>All beads of symbol %2 on board %1 are placed.</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVADlgCalibrate</name>
+    <message>
+        <source>画面の大きさ合わせ</source>
+        <translation>Calibrate Screen Size</translation>
+    </message>
+    <message>
+        <source>キャッシュカードなどのカード (幅 85.60 mm) か定規を画面の青い棒に当て、棒の右端をドラッグして同じ長さにしてください。矢印キーでも 1 ピクセルずつ動かせます。</source>
+        <translation>Hold a bank card (85.60 mm wide) or a ruler against the blue bar on the screen and drag the bar&apos;s right end to the same length. The arrow keys move it one pixel at a time.</translation>
+    </message>
+    <message>
+        <source>当てたものの長さ(&amp;L):</source>
+        <translation>&amp;Length held against it:</translation>
+    </message>
+    <message>
+        <source>結果:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>測った値を消す(&amp;R)</source>
+        <translation>&amp;Forget Measurement</translation>
+    </message>
+    <message>
+        <source>長さが合っていません</source>
+        <translation>The length is out of range</translation>
+    </message>
+    <message>
+        <source>1 mm = %1 ピクセル (%2 DPI)</source>
+        <translation>1 mm = %1 pixels (%2 DPI)</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1046,30 @@ The corners do not share one color: the background is kept.</translation>
     <message>
         <source>現在の色をビーズのコードや名前から選んだビーズにする</source>
         <translation>Make the current color a bead found by its code or name</translation>
+    </message>
+    <message>
+        <source>組み立てモード(&amp;U)	Ctrl+B</source>
+        <translation>B&amp;uild Mode	Ctrl+B</translation>
+    </message>
+    <message>
+        <source>ペグボード 1 枚ずつ、1 色ずつビーズを置いた印を付けながら組み立てる</source>
+        <translation>Build the design one pegboard and one color at a time, marking the beads placed</translation>
+    </message>
+    <message>
+        <source>画面の大きさ合わせ(&amp;Z)...</source>
+        <translation>Calibrate Screen Si&amp;ze...</translation>
+    </message>
+    <message>
+        <source>カードや定規に合わせて、画面の 1 mm が何ピクセルかを測る</source>
+        <translation>Measure how many pixels make a millimetre on this screen with a card or a ruler</translation>
+    </message>
+    <message>
+        <source>実寸(&amp;1)</source>
+        <translation>True Size (&amp;1)</translation>
+    </message>
+    <message>
+        <source>組み立てモードのボードをペグボードと同じ大きさで表示する</source>
+        <translation>Show the board in build mode at the pegboard&apos;s real size</translation>
     </message>
 </context>
 <context>

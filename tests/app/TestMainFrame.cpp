@@ -50,13 +50,15 @@ private slots:
             // The window's zoom, the board lines and the tracing picture come after, behind separators.
             "  -", "  全体表示(&F)\tCtrl+0", "  拡大(&L)\tCtrl++", "  縮小(&M)\tCtrl+-", "  -", "  ボードの境界(&B)", "  -",
             "  下絵を開く(&P)...", "  下絵の濃さ(&D)...", "  下絵の表示(&U)",
+            // Measuring the screen and the true size of building, last.
+            "  -", "  画面の大きさ合わせ(&Z)...", "  実寸(&1)",
             // The Tools menu stands between the documented View and Help menus.
             "ツール(&T)", "  ペン(&P)\tP", "  塗りつぶし(&F)\tF", "  直線(&L)\tL", "  四角形(&R)\tR", "  -",
             "  色の置き換え(&C)...", "  左右反転(&H)", "  上下反転(&V)", "  -", "  孤立ビーズの整理(&I)...",
             "  少ない色をまとめる(&G)...",
             // The Beads menu follows the Tools menu.
             "ビーズ(&B)", "  画像から作成(&M)...", "  ブランドの色に合わせる(&A)...", "  -", "  図案の印刷(&P)...",
-            "  図案のPDF出力(&D)...",
+            "  図案のPDF出力(&D)...", "  -", "  組み立てモード(&U)\tCtrl+B",
             "ヘルプ(&H)", "  バージョン情報(&A)...",
         };
         QCOMPARE(MenuLayout(*f.frame), expected);
