@@ -1288,7 +1288,20 @@ board map and the legend, then one page for every board that holds a bead.
         <translation>--background-tolerance must be a number from 0 to 100, not &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>手持ちのビーズのファイル &apos;%1&apos; のコード &apos;%2&apos; はこのパレットにありません</source>
+        <translation>the code &apos;%2&apos; of the stock file &apos;%1&apos; is not in this palette</translation>
+    </message>
+    <message>
+        <source>手持ちのビーズが足りません: デザインには %1 個要りますが、使える手持ちは %2 個です。デザインは書き込みませんでした</source>
+        <translation>not enough beads in stock: the design needs %1, and %2 can be used; no design was written</translation>
+    </message>
+    <message>
+        <source>デザイン ファイル &apos;%1&apos; を読み込めません: %2</source>
+        <translation>cannot read design file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
         <source>使い方: zuvaimport [オプション] 画像 出力.csv
+        zuvaimport --shopping デザイン.csv --palette P [--stock FILE]
         zuvaimport --list-palettes
         zuvaimport --help
         zuvaimport --version
@@ -1320,11 +1333,19 @@ board map and the legend, then one page for every board that holds a bead.
                    最も多い色にする
   --min-count N    N 個より少ないビーズにしか使わない色を、ほかの色にまとめる
   --list-palettes  付属のパレットと、素材ごとの色の数を表示する
+  --stock FILE     FILE (1 行に コード,個数) にある手持ちのビーズだけで作る。
+                   ない色は 0 個。どの色も個数より多くは使わず、そのうえで
+                   色の差 (CIEDE2000) の合計が最も小さいデザインにする。
+                   ビーズの一覧には手持ちの残りの列が加わる。--dither とは併用不可
+  --shopping DESIGN
+                   デザイン ファイルに要るビーズごとに、要る数、手持ち (--stock)、
+                   買う数と袋の数を表示する。--palette でシリーズを指定
 
 各セルは画像のうちそのセルが覆う部分の平均の色 (リニア光で計算) になり、
 CIEDE2000 で最も近いパレットの色になります。完全に透明な部分のセルは空になり、
 半透明の部分は白の上に重ねた色として数えます。デザインに入る色は 253 色までです。
 それより多くの色を使う画像は --max-colors 253 と同じように減らします。
+手持ちのビーズが塗るセルより少ないときは、何も書き込まずに終了コード 2 で終わります。
 --materials、--exclude、--only で外した色は選ばれません。ビーズの一覧には
 solid 以外のビーズの素材を書き添えます。
 デザインを書き込むと、残った孤立ビーズの数と、セルの色とビーズの色の差の
@@ -1332,6 +1353,7 @@ solid 以外のビーズの素材を書き添えます。
 終了コード: 0 完了、1 ファイルを読み書きできなかった、2 引数の誤り。
 </source>
         <translation>Usage: zuvaimport [options] PICTURE OUT.csv
+       zuvaimport --shopping DESIGN.csv --palette P [--stock FILE]
        zuvaimport --list-palettes
        zuvaimport --help
        zuvaimport --version
@@ -1367,18 +1389,49 @@ count of each color used, the most used first.
   --min-count N    merge every color used for fewer than N beads into the
                    nearest color kept
   --list-palettes  list the bundled palettes, their colors by material
+  --stock FILE     make the design from the beads owned, as in FILE
+                   (code,count a line; a code not named counts 0): no color
+                   used more often than its count, and of all such designs
+                   the one with the least total color difference (CIEDE2000);
+                   the list of beads gains what is left in stock; not with
+                   --dither
+  --shopping DESIGN
+                   for each bead the design file needs: how many, how many
+                   in stock (--stock), how many to buy and the bags to buy;
+                   --palette names the series
 
 Each cell takes the average color of the picture area it covers (in linear
 light) and becomes the nearest palette color by CIEDE2000. Fully transparent
 parts leave cells empty; half transparent ones count as laid over white. A
 design holds at most 253 colors; a picture that would use more is reduced
-as --max-colors 253 would. The colors left out by --materials, --exclude
+as --max-colors 253 would. With fewer beads in stock than cells to fill,
+nothing is written and the exit status is 2. The colors left out by --materials, --exclude
 and --only are never chosen; the list of beads names the material of each
 bead that is not solid.
 After writing a design it prints on standard error the isolated beads left
 and the mean color difference (CIEDE2000) between each cell and its bead.
 Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
 </translation>
+    </message>
+    <message>
+        <source>--stock には手持ちのビーズのファイルが必要です</source>
+        <translation>--stock needs a file of the beads owned</translation>
+    </message>
+    <message>
+        <source>--shopping にはデザイン ファイルが必要です</source>
+        <translation>--shopping needs a design file</translation>
+    </message>
+    <message>
+        <source>--shopping にはデザイン ファイルのほかにファイルを指定できません</source>
+        <translation>--shopping takes no file besides the design file</translation>
+    </message>
+    <message>
+        <source>--shopping には --palette でシリーズを指定してください</source>
+        <translation>--shopping needs the series given by --palette</translation>
+    </message>
+    <message>
+        <source>--stock と --dither floyd-steinberg は一緒に使えません</source>
+        <translation>--stock cannot be used with --dither floyd-steinberg</translation>
     </message>
 </context>
 <context>
