@@ -199,6 +199,8 @@ void CMainFrame::OnCommand(int id)
             OnPrintPattern();
         else if (id == ID_BEADS_EXPORT_PATTERN)
             OnExportPattern();
+        else if (id == ID_BEADS_STOCK)
+            OnBeadStock();
         else if (id == ID_VIEW_TRACING_OPEN)
             OnTracingOpen();
         else if (id == ID_VIEW_TRACING_OPACITY)

@@ -89,6 +89,8 @@ private:
     void DescribePaletteSwatches();
     void OnPrintPattern();
     void OnExportPattern();
+    // The beads owned, with the design's beads to take off (ZUVAMainFrameBrands.cpp).
+    void OnBeadStock();
     // A new palette window (its right edge on this window's left edge, tops
     // level), then the canvas.
     void ShowDesign();

@@ -14,7 +14,7 @@ using M = ZUVAMenu;
 
 // Ctrl+N, Ctrl+O and Ctrl+S carry out New, Open and Save of the design, the
 // commands their menu items show them beside.
-constexpr std::array<ZUVACommand, 35> kCommands{{
+constexpr std::array<ZUVACommand, 36> kCommands{{
     {ID_DESIGN_NEW, "ID_DESIGN_NEW", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "新規作成(&N)...\tCtrl+N"), false, "Ctrl+N",
      QT_TRANSLATE_NOOP("ZUVACommand", "新規デザインを作成する"), QT_TRANSLATE_NOOP("ZUVACommand", "新規"), 1, ":/toolbar/design_new.xpm", T::View, false},
     {ID_DESIGN_OPEN, "ID_DESIGN_OPEN", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "開く(&O)...\tCtrl+O"), false, "Ctrl+O", QT_TRANSLATE_NOOP("ZUVACommand", "既存のデザインを開く"),
@@ -89,6 +89,9 @@ constexpr std::array<ZUVACommand, 35> kCommands{{
      QT_TRANSLATE_NOOP("ZUVACommand", "ペグボードごとの図案を実寸で印刷する"), QT_TRANSLATE_NOOP("ZUVACommand", "図案の印刷"), 0, nullptr, T::Frame, false},
     {ID_BEADS_EXPORT_PATTERN, "ID_BEADS_EXPORT_PATTERN", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "図案のPDF出力(&D)..."), false, nullptr,
      QT_TRANSLATE_NOOP("ZUVACommand", "ペグボードごとの図案を実寸の PDF ファイルに出力する"), QT_TRANSLATE_NOOP("ZUVACommand", "図案のPDF出力"), 0, nullptr, T::Frame, false},
+    // The beads owned, after the Beads menu's pattern commands.
+    {ID_BEADS_STOCK, "ID_BEADS_STOCK", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "手持ちのビーズ(&S)..."), true, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "シリーズごとに持っているビーズの数を入力する"), nullptr, 0, nullptr, T::Frame, false},
     {ID_APP_ABOUT, "ID_APP_ABOUT", M::Help, QT_TRANSLATE_NOOP("ZUVACommand", "バージョン情報(&A)..."), false, nullptr, QT_TRANSLATE_NOOP("ZUVACommand", "バージョン情報を表示する"),
      QT_TRANSLATE_NOOP("ZUVACommand", "バージョン情報"), 0, nullptr, T::App, false},
     // Sent only by the print switches of the command line: no menu item, key or button.

@@ -241,6 +241,22 @@ Give each the color most of its 8 neighbours hold?</translation>
         <translation>
 The corners do not share one color: the background is kept.</translation>
     </message>
+    <message>
+        <source>手持ちのビーズだけで作る</source>
+        <translation>Only the beads I own</translation>
+    </message>
+    <message>
+        <source>「手持ちのビーズ」に入力した数より多くはどの色も使いません (ディザリングなし)</source>
+        <translation>No color is used more often than its count in Beads Owned (no dithering)</translation>
+    </message>
+    <message>
+        <source>手持ちのビーズが足りません: %1 個要りますが、使える手持ちは %2 個です。</source>
+        <translation>Not enough beads owned: the design needs %1, and %2 can be used.</translation>
+    </message>
+    <message>
+        <source>、手持ちのビーズだけ</source>
+        <translation>, only beads owned</translation>
+    </message>
 </context>
 <context>
     <name>CZUVADlgImageFile</name>
@@ -285,6 +301,85 @@ The corners do not share one color: the background is kept.</translation>
     <message>
         <source>外す</source>
         <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVADlgStock</name>
+    <message>
+        <source>手持ちのビーズ</source>
+        <translation>Beads Owned</translation>
+    </message>
+    <message>
+        <source>コードか名前の一部</source>
+        <translation>part of a code or name</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>コード</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>素材</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>個数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>CSV を読み込む(&amp;I)...</source>
+        <translation>&amp;Import CSV...</translation>
+    </message>
+    <message>
+        <source>この図案の分を引く</source>
+        <translation>Subtract This Design</translation>
+    </message>
+    <message>
+        <source>シリーズ(&amp;R):</source>
+        <translation>Se&amp;ries:</translation>
+    </message>
+    <message>
+        <source>絞り込み(&amp;F):</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>手持ちのビーズの CSV</source>
+        <translation>CSV of Beads Owned</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv *.txt);;すべてのファイル (*)</source>
+        <translation>CSV files (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>CSV を読み込めません: %1</source>
+        <translation>Cannot import the CSV: %1</translation>
+    </message>
+    <message>
+        <source>CSV のコード &apos;%1&apos; は %2 にありません。</source>
+        <translation>The CSV&apos;s code &apos;%1&apos; is not in %2.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 個足りません)</source>
+        <translation>%1 (%2 short)</translation>
+    </message>
+    <message>
+        <source>手持ちが 0 より少なくなるので、この図案の分は引けません: %1</source>
+        <translation>This design cannot be subtracted: the stock would go below 0 for %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>手持ちのビーズを保存できません: %1</source>
+        <translation>Cannot save the beads owned: %1</translation>
     </message>
 </context>
 <context>
@@ -837,6 +932,14 @@ The corners do not share one color: the background is kept.</translation>
     <message>
         <source>少しのビーズにしか使っていない色を、近い色にまとめる</source>
         <translation>Merge colors used for only a few beads into near colors</translation>
+    </message>
+    <message>
+        <source>手持ちのビーズ(&amp;S)...</source>
+        <translation>Beads &amp;Owned...</translation>
+    </message>
+    <message>
+        <source>シリーズごとに持っているビーズの数を入力する</source>
+        <translation>Enter how many beads of each series you own</translation>
     </message>
 </context>
 <context>
