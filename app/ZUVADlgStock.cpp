@@ -101,6 +101,11 @@ CZUVADlgStock::CZUVADlgStock(QWidget *parent, const std::string &series, std::fu
     layout->addWidget(m_pButtons);
     resize(560, 560);
 
+    // A count typed in sorts as a number.
+    connect(m_pModel, &QStandardItemModel::itemChanged, this, [](QStandardItem *item) {
+        if (item->column() == Count && item->data(Qt::UserRole) != item->data(Qt::EditRole))
+            item->setData(item->data(Qt::EditRole), Qt::UserRole);
+    });
     connect(m_pFilter, &QLineEdit::textChanged, m_pProxy, &QSortFilterProxyModel::setFilterFixedString);
     connect(m_pSeries, &QComboBox::currentIndexChanged, this, [this] {
         KeepShown();
@@ -185,11 +190,6 @@ void CZUVADlgStock::ShowSeries()
     m_pTable->resizeColumnToContents(Swatch);
     m_pTable->resizeColumnToContents(Code);
     m_pSubtract->setEnabled(!m_DesignNeed.empty() && m_strDesignSeries == m_strShown);
-    // A count typed in sorts as a number.
-    connect(m_pModel, &QStandardItemModel::itemChanged, this, [](QStandardItem *item) {
-        if (item->column() == Count && item->data(Qt::UserRole) != item->data(Qt::EditRole))
-            item->setData(item->data(Qt::EditRole), Qt::UserRole);
-    }, Qt::UniqueConnection);
 }
 
 void CZUVADlgStock::ImportChosenFile()

@@ -48,6 +48,7 @@ public:
     QTableView *Table() const { return m_pTable; }
     QStandardItemModel *Model() const { return m_pModel; }
     QPushButton *SubtractButton() const { return m_pSubtract; }
+    QDialogButtonBox *Buttons() const { return m_pButtons; }
 
     enum Column { Swatch, Code, Name, Material, Count };
 
