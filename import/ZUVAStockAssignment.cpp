@@ -24,8 +24,8 @@ constexpr double kCostScale = 1 << 20;
 constexpr std::int64_t kDetourCost = std::int64_t(1000 * kCostScale);
 // Arcs each cell color starts with (its nearest beads) and gains at most
 // per round: a photo's cells mostly end on one of their few nearest beads.
-constexpr std::size_t kFirstArcs = 6;
-constexpr std::size_t kArcsPerRound = 4;
+constexpr std::size_t kFirstArcs = 10;
+constexpr std::size_t kArcsPerRound = 10;
 
 struct LabHash {
     std::size_t operator()(const ZUVALab &c) const
