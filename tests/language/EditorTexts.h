@@ -83,7 +83,7 @@ inline constexpr ItemTexts kItems[] = {
     {"ID_BEADS_EXPORT_PATTERN", "", "図案のPDF出力(&D)...", "ペグボードごとの図案を実寸の PDF ファイルに出力する",
      "図案のPDF出力", "Export Pattern as P&DF...", "Save the pattern as a PDF file at actual size, one page per pegboard",
      "Export Pattern as PDF"},
-    {"ID_BEADS_STOCK", "", "手持ちのビーズ(&S)...", "シリーズごとに持っているビーズの数を入力する", "", "Beads "&Beads Owned..."Owned...",
+    {"ID_BEADS_STOCK", "", "手持ちのビーズ(&S)...", "シリーズごとに持っているビーズの数を入力する", "", "Beads &Owned...",
      "Enter how many beads of each series you own", ""},
     {"ID_APP_ABOUT", "", "バージョン情報(&A)...", "バージョン情報を表示する", "バージョン情報", "&About ZUVA...",
      "Show the version of the program", "About"},
