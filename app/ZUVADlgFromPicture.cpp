@@ -32,6 +32,7 @@
 #include "app/ZUVAMaterialChoice.h"
 #include "design/ZUVAData.h"
 #include "import/ZUVABeadSelection.h"
+#include "import/ZUVABeadStock.h"
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAImportDesign.h"
 
@@ -117,6 +118,8 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     m_pMinCount->setRange(0, kZUVAImportMaxSide * kZUVAImportMaxSide);
     m_pMinCount->setSpecialValueText(tr("まとめない"));
     m_pMinCount->setSuffix(tr(" 個未満"));
+    m_pOwnedOnly = new QCheckBox(tr("手持ちのビーズだけで作る"), this);
+    m_pOwnedOnly->setToolTip(tr("「手持ちのビーズ」に入力した数より多くはどの色も使いません (ディザリングなし)"));
 
     auto *form = new QFormLayout;
     // Labels of a row of controls take the first of them to their key.
@@ -136,6 +139,7 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     form->addRow(tr("背景の許容差(&T):"), m_pTolerance);
     form->addRow(QString(), m_pDespeckle);
     form->addRow(tr("少ない色をまとめる(&M):"), m_pMinCount);
+    form->addRow(QString(), m_pOwnedOnly);
 
     m_pPreview = new CZUVABeadPreview(this);
     m_pPicture = new CZUVAPicturePane(this);
@@ -199,6 +203,11 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     connect(m_pTolerance, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
     connect(m_pDespeckle, &QCheckBox::toggled, this, &CZUVADlgFromPicture::ScheduleRefresh);
     connect(m_pMinCount, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::ScheduleRefresh);
+    // Within counts, error spread onto neighbours has no bead to go to.
+    connect(m_pOwnedOnly, &QCheckBox::toggled, this, [this](bool owned) {
+        m_pDither->setEnabled(!owned);
+        ScheduleRefresh();
+    });
     connect(m_pPreview, &CZUVABeadPreview::CellClicked, this, &CZUVADlgFromPicture::PickBackground);
     UpdateOkButton();
 }
@@ -237,6 +246,7 @@ void CZUVADlgFromPicture::RestoreOptions(const QString &profilePath)
     m_pDespeckle->setChecked(profile.value(QStringLiteral("Despeckle"), false).toBool());
     m_pMinCount->setValue(profile.value(QStringLiteral("MinCount"), 0).toInt());
     m_pPictureUnder->setChecked(profile.value(QStringLiteral("PictureUnder"), false).toBool());
+    m_pOwnedOnly->setChecked(profile.value(QStringLiteral("OwnedOnly"), false).toBool());
 }
 
 void CZUVADlgFromPicture::StoreOptions(const QString &profilePath) const
@@ -259,6 +269,7 @@ void CZUVADlgFromPicture::StoreOptions(const QString &profilePath) const
     profile.setValue(QStringLiteral("Despeckle"), m_pDespeckle->isChecked());
     profile.setValue(QStringLiteral("MinCount"), m_pMinCount->value());
     profile.setValue(QStringLiteral("PictureUnder"), m_pPictureUnder->isChecked());
+    profile.setValue(QStringLiteral("OwnedOnly"), m_pOwnedOnly->isChecked());
 }
 
 void CZUVADlgFromPicture::keyPressEvent(QKeyEvent *event)
@@ -403,6 +414,18 @@ CZUVADlgFromPicture::Request CZUVADlgFromPicture::CurrentRequest() const
     request.size = QSize(m_pWidth->value(), m_pHeight->value());
     request.maxColors = m_pMaxColors->value();
     request.dither = m_pDither->isChecked() ? ZUVADither::FloydSteinberg : ZUVADither::None;
+    if (m_pOwnedOnly->isChecked() && !request.palette.empty()) {
+        // No stock file yet, or one that cannot be read: no beads owned.
+        ZUVABeadStock owned;
+        ZUVAReadStockFile(ZUVAStockPath(BrandName()), owned);
+        ZUVABeadPalette palette = request.palette;
+        ZUVAKeepOwnedBeads(palette, owned);
+        if (palette.empty())
+            palette.push_back(request.palette.front());  // counted 0: the cells are still counted
+        request.palette = std::move(palette);
+        request.stock = ZUVAStockCounts(owned, request.palette);
+        request.dither = ZUVADither::None;
+    }
     ZUVABackground &background = request.cleanup.background;
     background.mode = m_pBackground->currentIndex() == 1   ? ZUVABackground::Mode::Auto
                       : m_pBackground->currentIndex() == 2 ? ZUVABackground::Mode::Color
@@ -422,8 +445,13 @@ CZUVADlgFromPicture::Outcome CZUVADlgFromPicture::Work(const Request &request)
     m_Import.SetMaxColors(request.maxColors);
     m_Import.SetDither(request.dither);
     m_Import.SetCleanup(request.cleanup);
+    m_Import.SetStock(request.stock);
     Outcome outcome;
     outcome.pins = m_Import.Pins();
+    if (const ZUVAStockLimit *stock = m_Import.GetStock(); stock != nullptr && !stock->Enough()) {
+        outcome.stockNeeded = stock->needed;
+        outcome.stockAvailable = stock->available;
+    }
     outcome.quality = m_Import.GetQuality();
     outcome.backgroundFound = m_Import.GetBackgroundResult().found;
     return outcome;
@@ -486,10 +514,17 @@ void CZUVADlgFromPicture::RefreshNow()
 void CZUVADlgFromPicture::Show(const Request &request, const Outcome &outcome)
 {
     const std::vector<int> &pins = outcome.pins;
-    m_bHaveBeads = !request.palette.empty();
+    m_bHaveBeads = !request.palette.empty() && !(outcome.stockNeeded > outcome.stockAvailable);
     if (pins.empty()) {
         m_pPreview->Clear();
-        m_pSummary->setText(!m_bHavePicture ? tr("画像を選んでください。") : tr("選んだ素材のビーズがありません。"));
+        if (!m_bHavePicture)
+            m_pSummary->setText(tr("画像を選んでください。"));
+        else if (outcome.stockNeeded > outcome.stockAvailable)
+            m_pSummary->setText(tr("手持ちのビーズが足りません: %1 個要りますが、使える手持ちは %2 個です。")
+                                    .arg(qlonglong(outcome.stockNeeded))
+                                    .arg(qlonglong(outcome.stockAvailable)));
+        else
+            m_pSummary->setText(tr("選んだ素材のビーズがありません。"));
     } else {
         m_pPreview->SetDesign(pins, request.size.width(), request.size.height(), request.palette);
         std::set<int> used(pins.begin(), pins.end());
@@ -499,6 +534,8 @@ void CZUVADlgFromPicture::Show(const Request &request, const Outcome &outcome)
         summary += tr("、孤立ビーズ %1 個、平均の色の差 %2")
                        .arg(qulonglong(outcome.quality.isolated))
                        .arg(QLocale().toString(outcome.quality.meanDifference, 'f', 1));
+        if (!request.stock.empty())
+            summary += tr("、手持ちのビーズだけ");
         if (request.cleanup.background.mode == ZUVABackground::Mode::Auto && !outcome.backgroundFound)
             summary += tr("\n四隅の色がそろっていないので、背景は残します。");
         m_pSummary->setText(summary);

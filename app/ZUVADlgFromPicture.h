@@ -59,6 +59,7 @@ public:
     QSpinBox *ToleranceBox() const { return m_pTolerance; }
     QCheckBox *DespeckleBox() const { return m_pDespeckle; }
     QSpinBox *MinCountBox() const { return m_pMinCount; }
+    QCheckBox *OwnedOnlyBox() const { return m_pOwnedOnly; }
     QLabel *Summary() const { return m_pSummary; }
     // The background color picked off the preview (a cell's average color).
     QRgb BackgroundColor() const { return m_BackgroundColor; }
@@ -93,12 +94,14 @@ private:
         int maxColors = 0;
         ZUVADither dither = ZUVADither::None;
         ZUVACleanupOptions cleanup;
+        std::vector<std::int64_t> stock;  // of every palette bead, when made of the beads owned
     };
     // What the preview worked out for a request.
     struct Outcome {
         std::vector<int> pins;
         ZUVADesignQuality quality;
         bool backgroundFound = false;
+        std::int64_t stockNeeded = 0, stockAvailable = 0;  // with a stock too short: no pins
     };
     Request CurrentRequest() const;
     // Hands the options to the preview and works out its pins (on whichever
@@ -138,6 +141,7 @@ private:
     QSpinBox *m_pTolerance = nullptr;
     QCheckBox *m_pDespeckle = nullptr;
     QSpinBox *m_pMinCount = nullptr;
+    QCheckBox *m_pOwnedOnly = nullptr;
     QRgb m_BackgroundColor = 0xffffffff;
     QLabel *m_pSummary = nullptr;
     CZUVABeadPreview *m_pPreview = nullptr;

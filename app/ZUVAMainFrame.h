@@ -111,6 +111,8 @@ private:
     // Color tables of one's own (ZUVAMainFrameTables.cpp).
     void OnAddColorTable();
     void OnRemoveColorTable();
+    // The beads owned, with the design's beads to take off (ZUVAMainFrameBrands.cpp).
+    void OnBeadStock();
     // A new palette window (its right edge on this window's left edge, tops
     // level), then the canvas.
     void ShowDesign();

@@ -10,6 +10,7 @@
 #include "app/ZUVABrandPalettes.h"
 #include "app/ZUVADlgFromPicture.h"
 #include "app/ZUVADlgMatchBrand.h"
+#include "app/ZUVADlgStock.h"
 #include "app/ZUVAMainFrame.h"
 #include "design/ZUVAUserPrompts.h"
 #include "document/ZUVADocument.h"
@@ -72,6 +73,26 @@ void CMainFrame::OnMatchBrand()
     m_pDocument->ReplacePalette(matched, mapping.indexMap);
     // Colors that were already the brand's change nothing, yet are now named by it.
     DescribePaletteSwatches();
+}
+
+void CMainFrame::OnBeadStock()
+{
+    // The design's beads, when every color of it is a bead of one series.
+    std::vector<const ZUVABead *> beads;
+    const CZUVAData &data = m_pDocument->Data();
+    const ZUVABrand *brand = ZUVARecognizeBrand(PaletteColors(data), m_strDesignBrand, beads);
+    ZUVABeadStock need;
+    if (brand != nullptr)
+        for (std::size_t i = 0; i < beads.size(); ++i)
+            if (const std::int32_t count = data.GetPinCount(std::uint8_t(i + 1)); count > 0)
+                need[beads[i]->code] += count;
+    const std::string series = brand != nullptr ? brand->name : m_strDesignBrand;
+    CZUVADlgStock dialog(this, series, [this](const QString &message) {
+        if (m_pPrompts != nullptr)
+            m_pPrompts->ShowError(message.toStdString());
+    });
+    dialog.SetDesignBeads(series, need);
+    dialog.exec();
 }
 
 void CMainFrame::DescribePaletteSwatches()

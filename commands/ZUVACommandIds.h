@@ -42,6 +42,8 @@ enum ZUVACommandId : int {
     ID_BEADS_BUILD_MODE = 33080,
     ID_VIEW_CALIBRATE_SCREEN = 33081,
     ID_VIEW_TRUE_SIZE = 33082,
+    // The Beads menu's beads owned.
+    ID_BEADS_STOCK = 33070,
     ID_FILE_PRINT = 57607,
     ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,

@@ -6,6 +6,7 @@
 #include "import/ZUVAColorChoice.h"
 #include "import/ZUVAImportDesign.h"
 #include "import/ZUVAColorAssignment.h"
+#include "import/ZUVAStockAssignment.h"
 
 namespace {
 
@@ -20,6 +21,31 @@ std::vector<int> MapWith(const CZUVALabConverter &converter, const std::vector<Z
     for (int &p : pins)
         if (p >= 0)
             p = allowed[std::size_t(p)];
+    return pins;
+}
+
+// The cells within the counts of the allowed colors, as palette indices.
+std::vector<int> WithinStock(const ZUVAPinSource &source, const std::vector<int> &allowed, ZUVAStockLimit &stock)
+{
+    std::vector<ZUVALab> labs;
+    std::vector<std::int64_t> counts;
+    stock.available = 0;
+    for (const int i : allowed) {
+        labs.push_back(source.colorLabs[std::size_t(i)]);
+        counts.push_back(std::max<std::int64_t>(stock.counts[std::size_t(i)], 0));
+        stock.available += counts.back();
+    }
+    stock.needed = std::int64_t(std::count(source.cells.empty.begin(), source.cells.empty.end(), std::uint8_t(0)));
+    if (!stock.Enough())
+        return {};
+    const std::vector<ZUVALab> cellLabs =
+        source.cellLabs != nullptr ? *source.cellLabs : ZUVASolidCellLabs(source.converter, source.cells);
+    const std::vector<int> assigned = ZUVAAssignWithinStock(cellLabs, labs, counts);
+    std::vector<int> pins(source.cells.color.size(), -1);
+    std::size_t solid = 0;
+    for (std::size_t i = 0; i < pins.size(); ++i)
+        if (!source.cells.empty[i])
+            pins[i] = allowed[std::size_t(assigned[solid++])];
     return pins;
 }
 
@@ -40,7 +66,7 @@ std::vector<ZUVALab> ZUVASolidCellLabs(const CZUVALabConverter &converter, const
 }
 
 std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUVADither dither,
-                                 ZUVAChosenColors *kept)
+                                 ZUVAChosenColors *kept, ZUVAStockLimit *stock)
 {
     ZUVAChosenColors own;
     ZUVAChosenColors &chosen = kept != nullptr ? *kept : own;
@@ -82,8 +108,10 @@ std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUV
     for (std::size_t i = 0; i < allowed.size(); ++i)
         allowed[i] = int(i);
     const int limit = maxColors > 0 ? std::min(maxColors, kZUVADesignMaxColors) : kZUVADesignMaxColors;
-    if (maxColors > 0 && std::size_t(limit) < paletteSize)
+    if ((maxColors > 0 || stock != nullptr) && std::size_t(limit) < paletteSize)
         allowed = choose(limit);
+    if (stock != nullptr)
+        return WithinStock(source, allowed, *stock);
     std::vector<int> pins = map(allowed);
     // Only a palette of 254 colors can get here, and only with dithering or
     // a picture that needs every one of them.

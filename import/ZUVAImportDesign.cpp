@@ -89,9 +89,13 @@ std::string ZUVAFormatShoppingList(const std::vector<ZUVAShoppingItem> &items)
     }
     std::string out;
     for (const ZUVAShoppingItem &item : items) {
-        char tail[32];
-        std::snprintf(tail, sizeof tail, "#%02x%02x%02x %6d\n", item.bead->r, item.bead->g, item.bead->b,
-                      int(item.count));
+        char tail[64];
+        if (item.left >= 0)
+            std::snprintf(tail, sizeof tail, "#%02x%02x%02x %6d %6lld\n", item.bead->r, item.bead->g, item.bead->b,
+                          int(item.count), (long long)item.left);
+        else
+            std::snprintf(tail, sizeof tail, "#%02x%02x%02x %6d\n", item.bead->r, item.bead->g, item.bead->b,
+                          int(item.count));
         out += PadRight(ZUVATerminalText(item.bead->code), codeWidth) + "  " + PadRight(shownName(*item.bead), nameWidth) +
                "  " + tail;
     }

@@ -20,6 +20,7 @@ std::vector<const ZUVABead *> ZUVAFillDesign(CZUVAData &design, int width, int h
 struct ZUVAShoppingItem {
     const ZUVABead *bead;
     std::int32_t count;
+    std::int64_t left = -1;  // what the stock keeps after the design; -1: no stock given
 };
 
 // The beads to buy, from the design's own pin counts (what its palette
@@ -27,5 +28,6 @@ struct ZUVAShoppingItem {
 std::vector<ZUVAShoppingItem> ZUVAShoppingList(const CZUVAData &design, const std::vector<const ZUVABead *> &beads);
 
 // One line per item: code, name (with the material of a bead that is not
-// solid), #rrggbb and count, in aligned columns.
+// solid), #rrggbb and count, in aligned columns; and where a stock was
+// given, what is left of it.
 std::string ZUVAFormatShoppingList(const std::vector<ZUVAShoppingItem> &items);

@@ -5,6 +5,7 @@
 
 #include "import/ZUVABeadCleanup.h"
 #include "import/ZUVABeadPalette.h"
+#include "import/ZUVAChoiceAndAssignment.h"
 #include "import/ZUVAImportLimits.h"
 
 // What the way found besides the pins.
@@ -17,7 +18,14 @@ struct ZUVAPictureReport {
 // -1 for an empty cell. At most maxColors colors are used (0: no limit), and
 // never more than a design holds (253): a picture that would use more is
 // treated as if that were its limit. The background goes before colors are
-// chosen, the other cleaning steps after.
+// chosen, the other cleaning steps after. With a stock (the count of every
+// palette bead; no dithering) no bead is used more often than its count,
+// the cleaning steps included; empty when the stock holds too few beads
+// (stock then says how many are needed and how many there are).
 std::vector<int> ZUVAPictureToPins(const QImage &picture, int width, int height, const ZUVABeadPalette &palette,
                                    int maxColors, ZUVADither dither, const ZUVACleanupOptions &cleanup = {},
-                                   ZUVAPictureReport *report = nullptr);
+                                   ZUVAPictureReport *report = nullptr, ZUVAStockLimit *stock = nullptr);
+
+// After the cleaning steps of a design within a stock: the beads a step
+// moved past their counts go back within them (see ZUVAKeepWithinStock).
+void ZUVAKeepCleanedWithinStock(ZUVABeadGrid &grid, const ZUVAStockLimit &stock);

@@ -1,5 +1,7 @@
 #include "import/ZUVAImportPreview.h"
 
+#include "import/ZUVAImportPipeline.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -113,6 +115,18 @@ void CZUVAImportPreview::SetPalette(const ZUVABeadPalette &palette)
     m_Pins.reset();
 }
 
+void CZUVAImportPreview::SetStock(const std::vector<std::int64_t> &counts)
+{
+    if (counts.empty() ? !m_Stock : (m_Stock && m_Stock->counts == counts))
+        return;
+    if (counts.empty())
+        m_Stock.reset();
+    else
+        m_Stock = ZUVAStockLimit{counts};
+    m_Mapped.reset();
+    m_Pins.reset();
+}
+
 void CZUVAImportPreview::SetMaxColors(int maxColors)
 {
     if (maxColors == m_nMaxColors)
@@ -159,10 +173,17 @@ const std::vector<int> &CZUVAImportPreview::Pins()
         // memory, already in use, is not handed back and asked for again.
         m_Chosen.table = &m_Table;
         m_Mapped = ZUVACellsToPins({m_Converter, *m_Cleared, m_Colors, m_ColorLabs, &*m_CellLabs}, m_nMaxColors,
-                                   m_Dither, &m_Chosen);
+                                   m_Dither, &m_Chosen, m_Stock ? &*m_Stock : nullptr);
+    }
+    if (m_Mapped->empty()) {  // too few beads owned
+        m_Quality = {};
+        m_Pins.emplace();
+        return *m_Pins;
     }
     ZUVABeadGrid grid{m_Size.width(), m_Size.height(), *m_Mapped, *m_AllLabs, m_ColorLabs};
     ZUVACleanBeads(grid, m_Cleanup);
+    if (m_Stock)
+        ZUVAKeepCleanedWithinStock(grid, *m_Stock);
     m_Quality = ZUVAMeasureDesign(grid);
     m_Pins = std::move(grid.beads);
     return *m_Pins;

@@ -53,6 +53,9 @@ public:
     void SetMaxColors(int maxColors);
     void SetDither(ZUVADither dither);
     void SetCleanup(const ZUVACleanupOptions &cleanup);
+    // The count of every palette bead, for a design within them (the
+    // palette then holds only beads owned; no dithering); empty: no limit.
+    void SetStock(const std::vector<std::int64_t> &counts);
 
     QSize GetSize() const { return m_Size; }
     const ZUVABeadPalette &GetPalette() const { return m_Palette; }
@@ -65,6 +68,9 @@ public:
     // isolated beads and mean color difference.
     const ZUVABackgroundResult &GetBackgroundResult() const { return m_BackgroundResult; }
     const ZUVADesignQuality &GetQuality() const { return m_Quality; }
+    // After Pins with a stock: the beads needed and those there are (Pins
+    // is empty when too few).
+    const ZUVAStockLimit *GetStock() const { return m_Stock ? &*m_Stock : nullptr; }
     // After Pins: the averaged color of a cell of the design (as 8-bit
     // sRGB), for picking a background color off the preview.
     bool CellColor(int x, int y, QRgb &color) const;
@@ -83,6 +89,7 @@ private:
     int m_nMaxColors = 0;
     ZUVADither m_Dither = ZUVADither::None;
     ZUVACleanupOptions m_Cleanup;
+    std::optional<ZUVAStockLimit> m_Stock;
 
     // What the options have made so far; each is reset by the options it hangs on.
     std::optional<ZUVACellGrid> m_Cells;            // picture, size

@@ -15,6 +15,7 @@ packages=(
   liblcms2-dev qt6-image-formats-plugins
   fonts-ipafont-gothic fonts-dejavu-core
   libcups2-dev
+  liblemon-dev
 )
 # The tests and benchmarks: an X server and a window manager to drive the
 # editor in, a private CUPS with a PDF printer, Google Benchmark, clang for

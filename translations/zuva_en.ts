@@ -420,6 +420,22 @@ Give each the color most of its 8 neighbours hold?</translation>
         <translation>
 The corners do not share one color: the background is kept.</translation>
     </message>
+    <message>
+        <source>手持ちのビーズだけで作る</source>
+        <translation>Only the beads I own</translation>
+    </message>
+    <message>
+        <source>「手持ちのビーズ」に入力した数より多くはどの色も使いません (ディザリングなし)</source>
+        <translation>No color is used more often than its count in Beads Owned (no dithering)</translation>
+    </message>
+    <message>
+        <source>手持ちのビーズが足りません: %1 個要りますが、使える手持ちは %2 個です。</source>
+        <translation>Not enough beads owned: the design needs %1, and %2 can be used.</translation>
+    </message>
+    <message>
+        <source>、手持ちのビーズだけ</source>
+        <translation>, only beads owned</translation>
+    </message>
 </context>
 <context>
     <name>CZUVADlgImageFile</name>
@@ -464,6 +480,85 @@ The corners do not share one color: the background is kept.</translation>
     <message>
         <source>外す</source>
         <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVADlgStock</name>
+    <message>
+        <source>手持ちのビーズ</source>
+        <translation>Beads Owned</translation>
+    </message>
+    <message>
+        <source>コードか名前の一部</source>
+        <translation>part of a code or name</translation>
+    </message>
+    <message>
+        <source>色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>コード</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>素材</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>個数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>CSV を読み込む(&amp;I)...</source>
+        <translation>&amp;Import CSV...</translation>
+    </message>
+    <message>
+        <source>この図案の分を引く</source>
+        <translation>Subtract This Design</translation>
+    </message>
+    <message>
+        <source>シリーズ(&amp;R):</source>
+        <translation>Se&amp;ries:</translation>
+    </message>
+    <message>
+        <source>絞り込み(&amp;F):</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>手持ちのビーズの CSV</source>
+        <translation>CSV of Beads Owned</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv *.txt);;すべてのファイル (*)</source>
+        <translation>CSV files (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>CSV を読み込めません: %1</source>
+        <translation>Cannot import the CSV: %1</translation>
+    </message>
+    <message>
+        <source>CSV のコード &apos;%1&apos; は %2 にありません。</source>
+        <translation>The CSV&apos;s code &apos;%1&apos; is not in %2.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 個足りません)</source>
+        <translation>%1 (%2 short)</translation>
+    </message>
+    <message>
+        <source>手持ちが 0 より少なくなるので、この図案の分は引けません: %1</source>
+        <translation>This design cannot be subtracted: the stock would go below 0 for %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>手持ちのビーズを保存できません: %1</source>
+        <translation>Cannot save the beads owned: %1</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1166,14 @@ The corners do not share one color: the background is kept.</translation>
         <source>組み立てモードのボードをペグボードと同じ大きさで表示する</source>
         <translation>Show the board in build mode at the pegboard&apos;s real size</translation>
     </message>
+    <message>
+        <source>手持ちのビーズ(&amp;S)...</source>
+        <translation>Beads &amp;Owned...</translation>
+    </message>
+    <message>
+        <source>シリーズごとに持っているビーズの数を入力する</source>
+        <translation>Enter how many beads of each series you own</translation>
+    </message>
 </context>
 <context>
     <name>ZUVACommandLine</name>
@@ -1521,7 +1624,48 @@ board map and the legend, then one page for every board that holds a bead.
         <translation>--background-tolerance must be a number from 0 to 100, not &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>--add-palette には色表のファイルと名前を指定してください</source>
+        <translation>--add-palette needs a color table file and a name</translation>
+    </message>
+    <message>
+        <source>--remove-palette には色表の名前を 1 つ指定してください</source>
+        <translation>--remove-palette needs the name of one color table</translation>
+    </message>
+    <message>
+        <source>手持ちのビーズのファイル &apos;%1&apos; のコード &apos;%2&apos; はこのパレットにありません</source>
+        <translation>the code &apos;%2&apos; of the stock file &apos;%1&apos; is not in this palette</translation>
+    </message>
+    <message>
+        <source>手持ちのビーズが足りません: デザインには %1 個要りますが、使える手持ちは %2 個です。デザインは書き込みませんでした</source>
+        <translation>not enough beads in stock: the design needs %1, and %2 can be used; no design was written</translation>
+    </message>
+    <message>
+        <source>デザイン ファイル &apos;%1&apos; を読み込めません: %2</source>
+        <translation>cannot read design file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>--stock には手持ちのビーズのファイルが必要です</source>
+        <translation>--stock needs a file of the beads owned</translation>
+    </message>
+    <message>
+        <source>--shopping にはデザイン ファイルが必要です</source>
+        <translation>--shopping needs a design file</translation>
+    </message>
+    <message>
+        <source>--shopping にはデザイン ファイルのほかにファイルを指定できません</source>
+        <translation>--shopping takes no file besides the design file</translation>
+    </message>
+    <message>
+        <source>--shopping には --palette でシリーズを指定してください</source>
+        <translation>--shopping needs the series given by --palette</translation>
+    </message>
+    <message>
+        <source>--stock と --dither floyd-steinberg は一緒に使えません</source>
+        <translation>--stock cannot be used with --dither floyd-steinberg</translation>
+    </message>
+    <message>
         <source>使い方: zuvaimport [オプション] 画像 出力.csv
+        zuvaimport --shopping デザイン.csv --palette P [--stock FILE]
         zuvaimport --list-palettes
         zuvaimport --add-palette ファイル 名前
         zuvaimport --remove-palette 名前
@@ -1562,83 +1706,27 @@ board map and the legend, then one page for every board that holds a bead.
                    以後 --palette NAME で使える。付属の名前は使えない
   --remove-palette NAME
                    自分の色表 NAME を削除する
+  --list-palettes  付属のパレットと、素材ごとの色の数を表示する
+  --stock FILE     FILE (1 行に コード,個数) にある手持ちのビーズだけで作る。
+                   ない色は 0 個。どの色も個数より多くは使わず、そのうえで
+                   色の差 (CIEDE2000) の合計が最も小さいデザインにする。
+                   ビーズの一覧には手持ちの残りの列が加わる。--dither とは併用不可
+  --shopping DESIGN
+                   デザイン ファイルに要るビーズごとに、要る数、手持ち (--stock)、
+                   買う数と袋の数を表示する。--palette でシリーズを指定
 
 各セルは画像のうちそのセルが覆う部分の平均の色 (リニア光で計算) になり、
 CIEDE2000 で最も近いパレットの色になります。完全に透明な部分のセルは空になり、
 半透明の部分は白の上に重ねた色として数えます。デザインに入る色は 253 色までです。
 それより多くの色を使う画像は --max-colors 253 と同じように減らします。
+手持ちのビーズが塗るセルより少ないときは、何も書き込まずに終了コード 2 で終わります。
 --materials、--exclude、--only で外した色は選ばれません。ビーズの一覧には
 solid 以外のビーズの素材を書き添えます。
 デザインを書き込むと、残った孤立ビーズの数と、セルの色とビーズの色の差の
 平均 (CIEDE2000) を標準エラーに表示します。
 終了コード: 0 完了、1 ファイルを読み書きできなかった、2 引数の誤り。
 </source>
-        <translation>Usage: zuvaimport [options] PICTURE OUT.csv
-       zuvaimport --list-palettes
-       zuvaimport --add-palette FILE NAME
-       zuvaimport --remove-palette NAME
-       zuvaimport --help
-       zuvaimport --version
-
-Turns a picture (PNG, JPEG, BMP, GIF, WebP, TIFF) into a design file in the
-colors of a bead brand, and prints the beads to buy: code, name, color and
-count of each color used, the most used first.
-  --width N        design width in pins, 1 to 256
-  --height N       design height in pins, 1 to 256; with only one of the
-                   two given, the other follows the picture&apos;s shape; with
-                   neither, the picture&apos;s size, scaled to fit 256 x 256
-  --palette P      a bundled palette (see --list-palettes) or a palette
-                   file: one color a line, code,name,red,green,blue
-                   (./hama for a file that has a bundled palette&apos;s name);
-                   default: the 16 colors of a new design
-  --max-colors N   use at most N colors of the palette, 1 to 254, chosen
-                   for the smallest color error over the whole picture
-  --dither M       none (default) or floyd-steinberg
-  --materials L    the bead materials to use, a comma list of solid, pearl,
-                   translucent, neon, glitter, metallic and glow;
-                   default: solid,pearl
-  --exclude CODES  a comma list of codes never to use (e.g. H19,H24)
-  --only FILE      use only the codes in FILE, one a line: the beads you own
-  --background B   leave the picture&apos;s background empty: none (default,
-                   keep it), auto (the corners&apos; color) or a #rrggbb color;
-                   cells of that color joined to the picture&apos;s edge stay
-                   empty and count toward no color limit
-  --background-tolerance T
-                   how far a color may be from the background and still be
-                   part of it, by CIEDE2000, 0 to 100; default: 10
-  --despeckle      give isolated beads (no bead of their color above, below,
-                   left or right) the color most of their 8 neighbours hold
-  --min-count N    merge every color used for fewer than N beads into the
-                   nearest color kept
-  --list-palettes  list the bundled palettes (the series) with their bead
-                   size and colors by material, and your own tables
-  --add-palette FILE NAME
-                   check FILE (code,name,red,green,blue[,material], a header
-                   line allowed) and keep it as your own table NAME in
-                   $XDG_DATA_HOME/zuva/palettes, for --palette NAME from then
-                   on; a bundled palette&apos;s name cannot be taken
-  --remove-palette NAME
-                   remove your own table NAME
-
-Each cell takes the average color of the picture area it covers (in linear
-light) and becomes the nearest palette color by CIEDE2000. Fully transparent
-parts leave cells empty; half transparent ones count as laid over white. A
-design holds at most 253 colors; a picture that would use more is reduced
-as --max-colors 253 would. The colors left out by --materials, --exclude
-and --only are never chosen; the list of beads names the material of each
-bead that is not solid.
-After writing a design it prints on standard error the isolated beads left
-and the mean color difference (CIEDE2000) between each cell and its bead.
-Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
-</translation>
-    </message>
-    <message>
-        <source>--add-palette には色表のファイルと名前を指定してください</source>
-        <translation>--add-palette needs a color table file and a name</translation>
-    </message>
-    <message>
-        <source>--remove-palette には色表の名前を 1 つ指定してください</source>
-        <translation>--remove-palette needs the name of one color table</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

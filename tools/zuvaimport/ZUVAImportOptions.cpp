@@ -12,6 +12,7 @@
 const char kZUVAImportUsage[] = QT_TRANSLATE_NOOP(
     "zuvaimport",
     "使い方: zuvaimport [オプション] 画像 出力.csv\n"
+    "        zuvaimport --shopping デザイン.csv --palette P [--stock FILE]\n"
     "        zuvaimport --list-palettes\n"
     "        zuvaimport --add-palette ファイル 名前\n"
     "        zuvaimport --remove-palette 名前\n"
@@ -52,11 +53,20 @@ const char kZUVAImportUsage[] = QT_TRANSLATE_NOOP(
     "                   以後 --palette NAME で使える。付属の名前は使えない\n"
     "  --remove-palette NAME\n"
     "                   自分の色表 NAME を削除する\n"
+    "  --list-palettes  付属のパレットと、素材ごとの色の数を表示する\n"
+    "  --stock FILE     FILE (1 行に コード,個数) にある手持ちのビーズだけで作る。\n"
+    "                   ない色は 0 個。どの色も個数より多くは使わず、そのうえで\n"
+    "                   色の差 (CIEDE2000) の合計が最も小さいデザインにする。\n"
+    "                   ビーズの一覧には手持ちの残りの列が加わる。--dither とは併用不可\n"
+    "  --shopping DESIGN\n"
+    "                   デザイン ファイルに要るビーズごとに、要る数、手持ち (--stock)、\n"
+    "                   買う数と袋の数を表示する。--palette でシリーズを指定\n"
     "\n"
     "各セルは画像のうちそのセルが覆う部分の平均の色 (リニア光で計算) になり、\n"
     "CIEDE2000 で最も近いパレットの色になります。完全に透明な部分のセルは空になり、\n"
     "半透明の部分は白の上に重ねた色として数えます。デザインに入る色は 253 色までです。\n"
     "それより多くの色を使う画像は --max-colors 253 と同じように減らします。\n"
+    "手持ちのビーズが塗るセルより少ないときは、何も書き込まずに終了コード 2 で終わります。\n"
     "--materials、--exclude、--only で外した色は選ばれません。ビーズの一覧には\n"
     "solid 以外のビーズの素材を書き添えます。\n"
     "デザインを書き込むと、残った孤立ビーズの数と、セルの色とビーズの色の差の\n"
@@ -68,7 +78,8 @@ namespace {
 // Options that take a value, as "--name value" or "--name=value".
 constexpr std::string_view kValueOptions[] = {"--width", "--height", "--palette", "--max-colors", "--dither",
                                              "--materials", "--exclude", "--only",
-                                             "--background", "--background-tolerance", "--min-count"};
+                                             "--background", "--background-tolerance", "--min-count",
+                                             "--stock", "--shopping"};
 
 bool IsHexDigit(char c)
 {
@@ -194,6 +205,15 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
         } else if (name == "--min-count") {
             error = zuvatool::ParseRange(name, value, 1, kZUVAImportMaxSide * kZUVAImportMaxSide,
                                          options.cleanup.minCount);
+        } else if (name == "--stock") {
+            if (value.empty())
+                error = zuvatool::Message("zuvaimport", "--stock には手持ちのビーズのファイルが必要です");
+            options.stockPath = value;
+        } else if (name == "--shopping") {
+            if (value.empty())
+                error = zuvatool::Message("zuvaimport", "--shopping にはデザイン ファイルが必要です");
+            options.shoppingPath = value;
+            options.mode = ZUVAImportOptions::Mode::Shopping;
         } else if (name == "--only") {
             if (value.empty())
                 error = zuvatool::Message("zuvaimport", "--only にはコードのファイルが必要です");
@@ -223,6 +243,18 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
         options.tableName = files[0];
         return {};
     }
+    if (options.mode == ZUVAImportOptions::Mode::Shopping) {
+        if (!files.empty())
+            return zuvatool::Message("zuvaimport", "--shopping にはデザイン ファイルのほかにファイルを指定できません");
+        if (options.palette.empty())
+            return zuvatool::Message("zuvaimport", "--shopping には --palette でシリーズを指定してください");
+        return {};
+    }
+    // The counts hold for the beads as chosen: dithering would have to
+    // spread its error over beads that may have run out, and no longer
+    // makes the least difference.
+    if (!options.stockPath.empty() && options.dither != ZUVADither::None)
+        return zuvatool::Message("zuvaimport", "--stock と --dither floyd-steinberg は一緒に使えません");
     if (files.size() != 2)
         return files.empty() ? zuvatool::Message("zuvaimport", "画像とデザイン ファイルが指定されていません")
                              : zuvatool::Message("zuvaimport", "画像と書き込むデザイン ファイルを 1 つずつ指定してください");

@@ -7,7 +7,7 @@
 #include "import/ZUVAImportLimits.h"
 
 struct ZUVAImportOptions {
-    enum class Mode { Import, ListPalettes, Help, Version, AddPalette, RemovePalette };
+    enum class Mode { Import, ListPalettes, Help, Version, AddPalette, RemovePalette, Shopping };
     Mode mode = Mode::Import;
     int width = 0;   // 0: not given
     int height = 0;  // 0: not given
@@ -17,6 +17,8 @@ struct ZUVAImportOptions {
     ZUVABeadChoice choice;    // materials and excluded codes; the --only file is read later
     std::string onlyPath;     // --only: a file of the codes the user owns
     ZUVACleanupOptions cleanup;  // --background, --background-tolerance, --despeckle, --min-count
+    std::string stockPath;       // --stock: the beads owned, "code,count" lines
+    std::string shoppingPath;    // --shopping: the design whose beads to buy
     std::string picturePath;
     std::string outputPath;
     std::string tableFile;  // --add-palette FILE NAME

@@ -7,10 +7,13 @@
 #include <charconv>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "import/ZUVABeadSelection.h"
+#include "import/ZUVABeadStock.h"
+#include "import/ZUVAShoppingPlan.h"
 #include "import/ZUVABeadPalette.h"
 #include "import/ZUVABeadSeries.h"
 #include "import/ZUVAUserPalettes.h"
@@ -136,9 +139,33 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
             return kExitFailure;
         }
     }
+    ZUVABeadStock owned;
+    if (!options.stockPath.empty()) {
+        if (const std::string error = ZUVAReadStockFile(options.stockPath, owned); !error.empty()) {
+            Complain(error);
+            return kExitFailure;
+        }
+        // A code of another series, or mistyped, would silently count as none.
+        if (const std::string code = ZUVAUnknownStockCode(owned, palette); !code.empty()) {
+            Complain(zuvatool::Message("zuvaimport", "手持ちのビーズのファイル '%1' のコード '%2' はこのパレットにありません")
+                         .With({options.stockPath, code}));
+            return kExitUsage;
+        }
+    }
     if (const std::string error = ZUVAChooseBeads(palette, choice); !error.empty()) {
         Complain(error);
         return kExitUsage;
+    }
+    std::optional<ZUVAStockLimit> stock;
+    if (!options.stockPath.empty()) {
+        ZUVABeadPalette ownedPalette = palette;
+        ZUVAKeepOwnedBeads(ownedPalette, owned);
+        // With no bead owned, one bead of count 0 stands in, so that the
+        // cells are still counted for the message.
+        if (ownedPalette.empty())
+            ownedPalette.push_back(palette.front());
+        palette = std::move(ownedPalette);
+        stock = ZUVAStockLimit{ZUVAStockCounts(owned, palette)};
     }
 
     CZUVAPictureReader reader(options.picturePath);
@@ -171,8 +198,15 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
 
     ZUVAPictureReport report;
     const std::vector<int> pins = ZUVAPictureToPins(picture, size.width(), size.height(), palette, options.maxColors,
-                                                    options.dither, options.cleanup, &report);
+                                                    options.dither, options.cleanup, &report, stock ? &*stock : nullptr);
     picture = QImage();
+    if (stock && !stock->Enough()) {
+        Complain(zuvatool::Message("zuvaimport",
+                                   "手持ちのビーズが足りません: デザインには %1 個要りますが、使える手持ちは %2 個です。"
+                                   "デザインは書き込みませんでした")
+                     .With({std::to_string(stock->needed), std::to_string(stock->available)}));
+        return kExitUsage;
+    }
     if (options.cleanup.background.mode == ZUVABackground::Mode::Auto && !report.background.found)
         Complain(zuvatool::Message("zuvaimport", "四隅の色がそろっていないので、背景は空にしません"));
 
@@ -189,10 +223,89 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
                      .With({options.outputPath, cause}));
         return kExitFailure;
     }
-    std::fputs(ZUVAFormatShoppingList(ZUVAShoppingList(design, beads)).c_str(), stdout);
+    std::vector<ZUVAShoppingItem> items = ZUVAShoppingList(design, beads);
+    if (stock)
+        for (ZUVAShoppingItem &item : items)
+            item.left = owned.at(item.bead->code) - item.count;
+    std::fputs(ZUVAFormatShoppingList(items).c_str(), stdout);
     const int status = FinishStandardOutput();
     std::fputs((QualityLine(report.quality) + "\n").c_str(), stderr);
     return status;
+}
+
+// What to buy for a design: its beads in the series, the stock given, the
+// series' bag size, and where each figure comes from.
+int Shopping(const ZUVAImportOptions &options, const std::vector<std::string> &folders)
+{
+    ZUVABeadPalette palette;
+    if (const std::string error = ZUVALoadBeadPalette(options.palette, folders, palette); !error.empty()) {
+        Complain(error);
+        return kExitFailure;
+    }
+    ZUVABeadStock owned;
+    if (!options.stockPath.empty()) {
+        if (const std::string error = ZUVAReadStockFile(options.stockPath, owned); !error.empty()) {
+            Complain(error);
+            return kExitFailure;
+        }
+        if (const std::string code = ZUVAUnknownStockCode(owned, palette); !code.empty()) {
+            Complain(zuvatool::Message("zuvaimport", "手持ちのビーズのファイル '%1' のコード '%2' はこのパレットにありません")
+                         .With({options.stockPath, code}));
+            return kExitUsage;
+        }
+    }
+    CZUVAData design;
+    design.ResetToNewDesign(16, 16);
+    std::string cause;
+    try {
+        if (!design.ReadCsv(options.shoppingPath))
+            cause = "not a design file";
+    } catch (const CZUVAFileException &e) {
+        cause = e.what();
+    }
+    if (!cause.empty()) {
+        Complain(zuvatool::Message("zuvaimport", "デザイン ファイル '%1' を読み込めません: %2")
+                     .With({options.shoppingPath, cause}));
+        return kExitFailure;
+    }
+    int approximated = 0;
+    const std::vector<const ZUVABead *> designBeads = ZUVABeadsOfDesign(design, palette, &approximated);
+    // Two colors of the design near one bead are one bead to buy.
+    std::vector<const ZUVABead *> beads;
+    std::vector<std::int64_t> need;
+    for (std::size_t i = 0; i < designBeads.size(); ++i) {
+        const std::int64_t count = design.GetPinCount(std::uint8_t(i + 1));
+        if (count <= 0)
+            continue;
+        const auto at = std::find(beads.begin(), beads.end(), designBeads[i]);
+        if (at == beads.end()) {
+            beads.push_back(designBeads[i]);
+            need.push_back(count);
+        } else {
+            need[std::size_t(at - beads.begin())] += count;
+        }
+    }
+    std::vector<std::size_t> order(beads.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return need[x] > need[y]; });
+    std::vector<const ZUVABead *> sortedBeads;
+    std::vector<std::int64_t> sortedNeed, inStock;
+    for (const std::size_t i : order) {
+        sortedBeads.push_back(beads[i]);
+        sortedNeed.push_back(need[i]);
+        const auto it = owned.find(beads[i]->code);
+        inStock.push_back(it == owned.end() ? 0 : it->second);
+    }
+    const ZUVABagSize bag = ZUVASeriesBagSize(options.palette);
+    std::fputs(ZUVAFormatPurchases(ZUVAPlanPurchases(sortedBeads, sortedNeed, inStock, bag.beads)).c_str(), stdout);
+    std::string sources = "need: the pins of " + ZUVATerminalText(options.shoppingPath);
+    if (approximated > 0)
+        sources += " (" + std::to_string(approximated) + " of its colors not in the series, counted as the nearest bead)";
+    sources += "\nin stock: " + (options.stockPath.empty() ? std::string("none given (--stock)") : ZUVATerminalText(options.stockPath));
+    sources += "\nbag: " + std::to_string(bag.beads) + " beads (" + bag.source + ")\n";
+    std::fputs(sources.c_str(), stdout);
+    return FinishStandardOutput();
 }
 
 // Qt's own chatter is no business of a batch tool's user.
@@ -244,6 +357,8 @@ int main(int argc, char **argv)
             return AddPalette(options);
         if (options.mode == ZUVAImportOptions::Mode::RemovePalette)
             return RemovePalette(options);
+        if (options.mode == ZUVAImportOptions::Mode::Shopping)
+            return Shopping(options, folders);
         return Import(options, folders);
     } catch (const std::bad_alloc &) {
         Complain("not enough memory");
