@@ -1706,7 +1706,6 @@ board map and the legend, then one page for every board that holds a bead.
                    以後 --palette NAME で使える。付属の名前は使えない
   --remove-palette NAME
                    自分の色表 NAME を削除する
-  --list-palettes  付属のパレットと、素材ごとの色の数を表示する
   --stock FILE     FILE (1 行に コード,個数) にある手持ちのビーズだけで作る。
                    ない色は 0 個。どの色も個数より多くは使わず、そのうえで
                    色の差 (CIEDE2000) の合計が最も小さいデザインにする。
@@ -1726,7 +1725,76 @@ solid 以外のビーズの素材を書き添えます。
 平均 (CIEDE2000) を標準エラーに表示します。
 終了コード: 0 完了、1 ファイルを読み書きできなかった、2 引数の誤り。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: zuvaimport [options] PICTURE OUT.csv
+       zuvaimport --shopping DESIGN.csv --palette P [--stock FILE]
+       zuvaimport --list-palettes
+       zuvaimport --add-palette FILE NAME
+       zuvaimport --remove-palette NAME
+       zuvaimport --help
+       zuvaimport --version
+
+Turns a picture (PNG, JPEG, BMP, GIF, WebP, TIFF) into a design file in the
+colors of a bead brand, and prints the beads to buy: code, name, color and
+count of each color used, the most used first.
+  --width N        design width in pins, 1 to 256
+  --height N       design height in pins, 1 to 256; with only one of the
+                   two given, the other follows the picture&apos;s shape; with
+                   neither, the picture&apos;s size, scaled to fit 256 x 256
+  --palette P      a bundled palette (see --list-palettes) or a palette
+                   file: one color a line, code,name,red,green,blue
+                   (./hama for a file that has a bundled palette&apos;s name);
+                   default: the 16 colors of a new design
+  --max-colors N   use at most N colors of the palette, 1 to 254, chosen
+                   for the smallest color error over the whole picture
+  --dither M       none (default) or floyd-steinberg
+  --materials L    the bead materials to use, a comma list of solid, pearl,
+                   translucent, neon, glitter, metallic and glow;
+                   default: solid,pearl
+  --exclude CODES  a comma list of codes never to use (e.g. H19,H24)
+  --only FILE      use only the codes in FILE, one a line: the beads you own
+  --background B   leave the picture&apos;s background empty: none (default,
+                   keep it), auto (the corners&apos; color) or a #rrggbb color;
+                   cells of that color joined to the picture&apos;s edge stay
+                   empty and count toward no color limit
+  --background-tolerance T
+                   how far a color may be from the background and still be
+                   part of it, by CIEDE2000, 0 to 100; default: 10
+  --despeckle      give isolated beads (no bead of their color above, below,
+                   left or right) the color most of their 8 neighbours hold
+  --min-count N    merge every color used for fewer than N beads into the
+                   nearest color kept
+  --list-palettes  list the bundled palettes (the series) with their bead
+                   size and colors by material, and your own tables
+  --add-palette FILE NAME
+                   check FILE (code,name,red,green,blue[,material], a header
+                   line allowed) and keep it as your own table NAME in
+                   $XDG_DATA_HOME/zuva/palettes, for --palette NAME from then
+                   on; a bundled palette&apos;s name cannot be taken
+  --remove-palette NAME
+                   remove your own table NAME
+  --stock FILE     make the design from the beads owned, as in FILE
+                   (code,count a line; a code not named counts 0): no color
+                   used more often than its count, and of all such designs
+                   the one with the least total color difference (CIEDE2000);
+                   the list of beads gains what is left in stock; not with
+                   --dither
+  --shopping DESIGN
+                   for each bead the design file needs: how many, how many
+                   in stock (--stock), how many to buy and the bags to buy;
+                   --palette names the series
+
+Each cell takes the average color of the picture area it covers (in linear
+light) and becomes the nearest palette color by CIEDE2000. Fully transparent
+parts leave cells empty; half transparent ones count as laid over white. A
+design holds at most 253 colors; a picture that would use more is reduced
+as --max-colors 253 would. With fewer beads in stock than cells to fill,
+nothing is written and the exit status is 2. The colors left out by --materials, --exclude
+and --only are never chosen; the list of beads names the material of each
+bead that is not solid.
+After writing a design it prints on standard error the isolated beads left
+and the mean color difference (CIEDE2000) between each cell and its bead.
+Exit status: 0 done, 1 a file could not be read or written, 2 bad arguments.
+</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,6 @@ const char kZUVAImportUsage[] = QT_TRANSLATE_NOOP(
     "                   以後 --palette NAME で使える。付属の名前は使えない\n"
     "  --remove-palette NAME\n"
     "                   自分の色表 NAME を削除する\n"
-    "  --list-palettes  付属のパレットと、素材ごとの色の数を表示する\n"
     "  --stock FILE     FILE (1 行に コード,個数) にある手持ちのビーズだけで作る。\n"
     "                   ない色は 0 個。どの色も個数より多くは使わず、そのうえで\n"
     "                   色の差 (CIEDE2000) の合計が最も小さいデザインにする。\n"
