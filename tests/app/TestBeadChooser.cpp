@@ -65,8 +65,7 @@ private slots:
         f.Run(ID_BEADS_CHOOSE_BEAD);
         QCOMPARE(d.GetColor(3), c13);
         QCOMPARE(int(d.GetColorCount()), count);
-        // The swatch now names its bead.
-        QVERIFY(f.frame->GetPaletteWindow()->GetColorSel(3)->toolTip().contains("C13"));
+        QCOMPARE(f.frame->GetPaletteWindow()->GetColorSel(3)->GetColor(), c13);
         f.Run(ID_EDIT_UNDO);
         QCOMPARE(d.FormatCsv(), before);
 

@@ -57,6 +57,8 @@ private slots:
             // The Beads menu follows the Tools menu.
             "ビーズ(&B)", "  画像から作成(&M)...", "  ブランドの色に合わせる(&A)...", "  -", "  図案の印刷(&P)...",
             "  図案のPDF出力(&D)...",
+            // Color tables of one's own and the bead chooser, behind a separator.
+            "  -", "  色表の追加(&L)...", "  色表の削除(&V)...", "  ビーズを選ぶ(&E)...",
             "ヘルプ(&H)", "  バージョン情報(&A)...",
         };
         QCOMPARE(MenuLayout(*f.frame), expected);

@@ -83,6 +83,12 @@ inline constexpr ItemTexts kItems[] = {
     {"ID_BEADS_EXPORT_PATTERN", "", "図案のPDF出力(&D)...", "ペグボードごとの図案を実寸の PDF ファイルに出力する",
      "図案のPDF出力", "Export Pattern as P&DF...", "Save the pattern as a PDF file at actual size, one page per pegboard",
      "Export Pattern as PDF"},
+    {"ID_BEADS_ADD_TABLE", "", "色表の追加(&L)...", "自分のビーズの色表 (コード,名前,赤,緑,青) を追加する", "",
+     "Add Co&lor Table...", "Add a color table of your own beads (code,name,red,green,blue)", ""},
+    {"ID_BEADS_REMOVE_TABLE", "", "色表の削除(&V)...", "追加した自分の色表を削除する", "", "Remo&ve Color Table...",
+     "Remove a color table of your own", ""},
+    {"ID_BEADS_CHOOSE_BEAD", "", "ビーズを選ぶ(&E)...", "現在の色をビーズのコードや名前から選んだビーズにする", "",
+     "Choose B&ead...", "Make the current color a bead found by its code or name", ""},
     {"ID_APP_ABOUT", "", "バージョン情報(&A)...", "バージョン情報を表示する", "バージョン情報", "&About ZUVA...",
      "Show the version of the program", "About"},
 };
