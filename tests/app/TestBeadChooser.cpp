@@ -58,9 +58,9 @@ private slots:
         EditorFixture f;
         CZUVAData &d = f.Data();
         const int count = d.GetColorCount();
-        const std::string before = d.FormatCsv();
         const COLORREF c13 = ZUVARgb(139, 178, 58);
         d.SetCurrentColor(3, 0);
+        const std::string before = d.FormatCsv();
         WhenShown<CZUVABeadChooser>([](CZUVABeadChooser *chooser) { Pick(chooser, "artkal-c", "C13", false); });
         f.Run(ID_BEADS_CHOOSE_BEAD);
         QCOMPARE(d.GetColor(3), c13);
