@@ -56,7 +56,7 @@ private slots:
             "  少ない色をまとめる(&G)...",
             // The Beads menu follows the Tools menu.
             "ビーズ(&B)", "  画像から作成(&M)...", "  ブランドの色に合わせる(&A)...", "  -", "  図案の印刷(&P)...",
-            "  図案のPDF出力(&D)...",
+            "  図案のPDF出力(&D)...", "  -", "  手持ちのビーズ(&S)...",
             "ヘルプ(&H)", "  バージョン情報(&A)...",
         };
         QCOMPARE(MenuLayout(*f.frame), expected);
