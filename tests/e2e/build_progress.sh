@@ -37,7 +37,7 @@ fail=0
 check() { if ! eval "$1"; then echo "FAILED: $2"; fail=1; fi; }
 # Beads marked in the progress files.
 marked() { cat "$XDG_STATE_HOME"/zuva/progress/*.progress 2>/dev/null | awk 'NF == 2 && length($2) == 29 { n += gsub(/1/, "", $2) } END { print n + 0 }'; }
-# Ctrl+click on the board's left or right part (-1 or 1).
+# Ctrl+click left or right of the board's middle (-1 or 1).
 mark() {
   eval "$(xdotool getwindowgeometry --shell "$main")"
   xdotool mousemove $((X + (WIDTH - 260) / 2 + $1 * 60)) $((Y + HEIGHT / 2)) sleep 0.3 keydown ctrl click 1 keyup ctrl
