@@ -147,6 +147,14 @@ void CMainFrame::SetBuildMode(bool on)
         design->setParent(this);
         design->hide();
         setCentralWidget(m_pBuildView);
+        // A window sized for a small design would leave the board a few
+        // pixels beside the panel: building gets room, as far as the screen has it.
+        if (const QScreen *shown = screen(); shown != nullptr && !isMaximized() && !isFullScreen()) {
+            const QSize room = shown->availableGeometry().size() - (frameGeometry().size() - size());
+            const QSize wanted = size().expandedTo(QSize(900, 650)).boundedTo(room);
+            if (wanted != size())
+                resize(wanted);
+        }
         m_pBuildView->show();
         m_pBuildView->setFocus();
         // A swatch chosen in the palette window shows that color here; the
@@ -159,6 +167,7 @@ void CMainFrame::SetBuildMode(bool on)
                 return true;
             });
         label->show();
+        m_pPlaceLabel->hide();  // the design view's place and zoom say nothing here
         m_pBuildView->RefreshProgress();
     } else {
         m_pBuildProgress->SaveNow();
@@ -171,6 +180,7 @@ void CMainFrame::SetBuildMode(bool on)
         if (m_pPaletteWindow)
             m_pPaletteWindow->SetPickFilter({});
         label->hide();
+        m_pPlaceLabel->show();
         statusBar()->clearMessage();
     }
 }

@@ -1,4 +1,4 @@
-// The progress file, one line per part:
+// The progress file, line by line:
 //   ZUVA progress 1
 //   path <bytes> <the design's path, those bytes exactly>
 //   content <16 hex digits>
@@ -27,8 +27,8 @@ bool MakeFolders(const std::string &path)
 {
     for (std::size_t slash = 1; slash != std::string::npos;) {
         slash = path.find('/', slash + 1);
-        const std::string part = path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+        const std::string folder = path.substr(0, slash);
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
             return false;
     }
     struct stat st;
