@@ -93,10 +93,10 @@ inline constexpr ItemTexts kItems[] = {
      "Remove a color table of your own", ""},
     {"ID_BEADS_CHOOSE_BEAD", "", "ビーズを選ぶ(&E)...", "現在の色をビーズのコードや名前から選んだビーズにする", "",
      "Choose B&ead...", "Make the current color a bead found by its code or name", ""},
-    {"ID_BEADS_BUILD_MODE", "Ctrl+B", "組み立てモード(&U)\tCtrl+B", "ペグボード 1 枚ずつ、1 色ずつビーズを置いた印を付けながら組み立てる", "",
-     "B&uild Mode\tCtrl+B", "Build the design one pegboard and one color at a time, marking the beads placed", ""},
     {"ID_BEADS_STOCK", "", "手持ちのビーズ(&S)...", "シリーズごとに持っているビーズの数を入力する", "", "Beads &Owned...",
      "Enter how many beads of each series you own", ""},
+    {"ID_BEADS_BUILD_MODE", "Ctrl+B", "組み立てモード(&U)\tCtrl+B", "ペグボード 1 枚ずつ、1 色ずつビーズを置いた印を付けながら組み立てる", "",
+     "B&uild Mode\tCtrl+B", "Build the design one pegboard and one color at a time, marking the beads placed", ""},
     {"ID_APP_ABOUT", "", "バージョン情報(&A)...", "バージョン情報を表示する", "バージョン情報", "&About ZUVA...",
      "Show the version of the program", "About"},
 };
