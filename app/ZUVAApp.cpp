@@ -23,6 +23,7 @@
 #include "app/ZUVARecovery.h"
 #include "app/ZUVATranslation.h"
 #include "design/ZUVASafeFile.h"
+#include "document/ZUVADocument.h"
 #include "design/ZUVASettingsLocation.h"
 #include "language/ZUVAAppTitleText.h"
 #include "language/ZUVAIdentity.h"
@@ -126,7 +127,7 @@ int CZUVAApp::Run(int argc, char **argv)
     QObject::connect(&endSignals, &CZUVAEndSignals::EndRequested, [&](int sig) {
         recovery.Finish();
         frame->StoreWindowRect();
-        view->GetData().WriteSettings();
+        view->GetDocument().WriteSettings();
         profile.Save();
         ZUVARemoveTemporariesAndDie(sig);
     });

@@ -105,7 +105,7 @@ void BM_Drag(benchmark::State &state)
 {
     const int pins = int(state.range(0));
     AppBenchEditor editor(pins, kPinSize, kBigWindowWidth, kBigWindowHeight);
-    CZUVAData &data = editor.View().GetData();
+    CZUVAData &data = editor.View().GetDocument().Data();
     const QSize visible = editor.VisibleCells();
     DragPath path;
     if (pins * pins > kCells) {
