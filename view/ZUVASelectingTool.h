@@ -17,7 +17,7 @@ public:
             return;
         if (!(modifiers & Qt::ShiftModifier) && host.Selection().Contains(x, y)) {
             m_bMoving = true;
-            m_bCopy = (modifiers & Qt::ControlModifier) != 0;
+            m_bCopy = m_bCopyAtPress = (modifiers & Qt::ControlModifier) != 0;
             m_nStartX = m_nEndX = x;
             m_nStartY = m_nEndY = y;
             m_Clip = ZUVACopyClip(host.Design(), host.Selection());
@@ -32,7 +32,8 @@ public:
         if (m_bMoving) {
             m_nEndX = x;
             m_nEndY = y;
-            m_bCopy = (modifiers & Qt::ControlModifier) != 0;
+            // Ctrl held at the press or now copies.
+            m_bCopy = m_bCopyAtPress || (modifiers & Qt::ControlModifier) != 0;
             host.ShowPreview(Moved(host));
             return;
         }
@@ -82,6 +83,7 @@ private:
 
     bool m_bMoving = false;
     bool m_bCopy = false;
+    bool m_bCopyAtPress = false;
     int m_nStartX = 0, m_nStartY = 0, m_nEndX = 0, m_nEndY = 0;
     ZUVAClip m_Clip;
 };

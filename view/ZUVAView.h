@@ -240,6 +240,8 @@ private:
     std::vector<std::unique_ptr<CZUVATool>> m_Tools;
     int m_nToolId = 0;
     bool m_bLeftHeld = false;
+    // The keys held with the last mouse event: Shift adds, Ctrl copies.
+    Qt::KeyboardModifiers m_MouseModifiers;
     std::vector<ZUVACellChange> m_Preview;
     // The selection, its outline's phase (the outline moves), and a paste
     // not yet set down.

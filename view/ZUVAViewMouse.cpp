@@ -103,7 +103,7 @@ void CZUVAView::OnLButtonDown(const QPoint &point)
     m_bLeftHeld = true;
     m_nLastCellX = x;
     m_nLastCellY = y;
-    CurrentTool().Press(*this, x, y, onBoard, QGuiApplication::keyboardModifiers());
+    CurrentTool().Press(*this, x, y, onBoard, m_MouseModifiers);
 }
 
 void CZUVAView::OnLButtonUp()
@@ -124,7 +124,7 @@ void CZUVAView::OnMouseMove(const QPoint &point)
     if (m_Float.active)
         MoveFloat(x, y);
     else if (m_bLeftHeld)
-        CurrentTool().Move(*this, x, y, QGuiApplication::keyboardModifiers());
+        CurrentTool().Move(*this, x, y, m_MouseModifiers);
     m_nLastCellX = x;
     m_nLastCellY = y;
     emit CellHovered(x, y);
@@ -154,6 +154,7 @@ void CZUVAView::mousePressEvent(QMouseEvent *event)
     }
     if (m_bPanning)
         return;
+    m_MouseModifiers = event->modifiers();
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(event->position().toPoint());
     else if (event->button() == Qt::RightButton)
@@ -172,6 +173,7 @@ void CZUVAView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     TellPointerCell(event->position().toPoint(), true);
+    m_MouseModifiers = event->modifiers();
     OnMouseMove(event->position().toPoint());
     QAbstractScrollArea::mouseMoveEvent(event);
 }
