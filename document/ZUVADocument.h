@@ -23,7 +23,6 @@ public:
 
     // Everyone reads the design; only the document's calls change it.
     const CZUVAData &Data() const { return *m_pData; }
-    CZUVAData &Data() { return *m_pData; }
 
     // --- Wiring, set once by whoever owns the document ---
     void SetPrompts(CZUVAUserPrompts *prompts) { m_pData->SetPrompts(prompts); }

@@ -70,7 +70,7 @@ private slots:
         frame.show();
         frame.GetView()->OnInitialUpdate();
         QCoreApplication::processEvents();
-        CZUVAData &data = frame.GetView()->GetDocument().Data();
+        CZUVAData &data = const_cast<CZUVAData &>(frame.GetView()->GetDocument().Data());  // the test's setup
         frame.GetView()->PaintAt(2, 3, 5);
         QVERIFY(data.IsModified());
 
