@@ -24,6 +24,7 @@
 #include "design/ZUVABuildProgressFile.h"
 #include "app/ZUVATranslation.h"
 #include "design/ZUVASafeFile.h"
+#include "document/ZUVADocument.h"
 #include "design/ZUVASettingsLocation.h"
 #include "language/ZUVAAppTitleText.h"
 #include "language/ZUVAIdentity.h"
@@ -129,7 +130,7 @@ int CZUVAApp::Run(int argc, char **argv)
         recovery.Finish();
         frame->SaveBuildProgress();
         frame->StoreWindowRect();
-        view->GetData().WriteSettings();
+        view->GetDocument().WriteSettings();
         profile.Save();
         ZUVARemoveTemporariesAndDie(sig);
     });

@@ -54,8 +54,8 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
         prompts = m_pOwnPrompts.get();
     }
     m_pPrompts = prompts;
-    m_pDocument->Data().SetPrompts(prompts);
-    m_pDocument->Data().SetSettingsPath(m_strSettingsPath);
+    m_pDocument->SetPrompts(prompts);
+    m_pDocument->SetSettingsPath(m_strSettingsPath);
     connect(m_pDocument, &CZUVADocument::StateChanged, this, [this] { setWindowTitle(m_pDocument->Title()); });
     connect(m_pView, &CZUVAView::DesignShown, this, &CMainFrame::ShowDesign);
 
@@ -95,6 +95,9 @@ void CMainFrame::CreateActions()
         // Plus lies on the = key of many keyboards: Ctrl+= zooms in as well.
         if (command.id == ID_VIEW_ZOOM_STEP_IN)
             action->setShortcuts({QKeySequence(QString::fromLatin1(command.key)), QKeySequence(QStringLiteral("Ctrl+="))});
+        // Ctrl+Shift+Z redoes too, as in most editors on this desktop.
+        if (command.id == ID_EDIT_REDO)
+            action->setShortcuts({QKeySequence(QString::fromLatin1(command.key)), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
         action->setStatusTip(ZUVACommandText(command.prompt));
         if (command.tooltip != nullptr)
             action->setToolTip(ZUVACommandText(command.tooltip));
@@ -187,6 +190,9 @@ void CMainFrame::OnCommand(int id)
         UpdateCommandStates();
         return;
     }
+    // Whatever the command changes, the states are set once, at its end.
+    const bool outer = !m_bInCommand;
+    m_bInCommand = true;
     switch (command->target) {
     case ZUVACommandTarget::View:
         m_pView->OnCommand(id);
@@ -194,6 +200,10 @@ void CMainFrame::OnCommand(int id)
     case ZUVACommandTarget::Frame:
         if (id == ID_TOOL_REPLACE_COLOR)
             OnReplaceColor();
+        else if (id == ID_EDIT_PASTE)
+            OnPaste();
+        else if (id == ID_EDIT_CANVAS_SIZE)
+            OnCanvasSize();
         else if (id == ID_TOOL_TIDY_ISOLATED)
             OnTidyIsolatedBeads();
         else if (id == ID_TOOL_MERGE_RARE_COLORS)
@@ -228,6 +238,9 @@ void CMainFrame::OnCommand(int id)
             close();  // the close asks about unsaved changes
         break;
     }
+    if (!outer)
+        return;
+    m_bInCommand = false;
     UpdateCommandStates();
 }
 
@@ -238,6 +251,8 @@ void CMainFrame::ToggleBar(QWidget *bar)
 
 void CMainFrame::UpdateCommandStates()
 {
+    if (m_bInCommand)
+        return;
     for (auto it = m_Actions.cbegin(); it != m_Actions.cend(); ++it) {
         const int id = it.key();
         QAction *action = it.value();

@@ -83,6 +83,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    bool m_bInCommand = false;
     void PreCreateWindow();
     void CreateActions();
     void CreateMenus();
@@ -91,6 +92,9 @@ private:
     void ToggleBar(QWidget *bar);
     void OnAppAbout();
     void OnReplaceColor();
+    // Paste: a picture too large is refused with a message (ZUVAMainFrameEdit.cpp).
+    void OnPaste();
+    void OnCanvasSize();
     // Isolated beads and rare colors cleaned as one edit each
     // (ZUVAMainFrameCleanup.cpp).
     void OnTidyIsolatedBeads();
@@ -151,6 +155,7 @@ private:
     std::string m_strDesignBrand;
     // The board and side last chosen for this design's pattern.
     std::optional<ZUVAPegboard> m_PatternBoard;
+    ZUVAPegboard m_ShownBoard;  // the pegboard the board lines show
     bool m_bPatternMirror = false;
     // The cell under the pointer (-1 when none) and where it is told.
     QLabel *m_pPlaceLabel = nullptr;

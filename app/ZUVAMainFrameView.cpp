@@ -43,6 +43,7 @@ void CMainFrame::CreatePlaceLabel()
         ShowPlace();
     });
     connect(m_pView, &CZUVAView::ViewShown, this, &CMainFrame::ShowPlace);
+    connect(m_pView, &CZUVAView::SelectionChanged, this, &CMainFrame::ShowPlace);
 }
 
 void CMainFrame::ShowPlace()
@@ -55,6 +56,9 @@ void CMainFrame::ShowPlace()
         if (!board.isEmpty())
             parts << tr("ボード %1").arg(board);
     }
+    const QString selection = m_pView->SelectionText();
+    if (!selection.isEmpty())
+        parts << selection;
     parts << tr("%1 px").arg(m_pDocument->Data().GetPinSize());
     m_pPlaceLabel->setText(parts.join(QStringLiteral("   ")));
 }
@@ -69,6 +73,7 @@ void CMainFrame::ShowPegboard()
     } else {
         ZUVACheckPegboard(DefaultBoardOf(m_strDesignBrand), board);
     }
+    m_ShownBoard = board;
     m_pView->SetPegboard(board.columns, board.rows, mirror);
     ShowPlace();
 }

@@ -15,6 +15,8 @@ enum ZUVACommandId : int {
     ID_TOOL_FILL = 33001,
     ID_TOOL_LINE = 33002,
     ID_TOOL_RECTANGLE = 33003,
+    ID_TOOL_SELECT = 33004,
+    ID_TOOL_SELECT_COLOR = 33005,
     ID_TOOL_REPLACE_COLOR = 33010,
     ID_TOOL_MIRROR_H = 33011,
     ID_TOOL_MIRROR_V = 33012,
@@ -44,6 +46,14 @@ enum ZUVACommandId : int {
     ID_VIEW_TRUE_SIZE = 33082,
     // The Beads menu's beads owned.
     ID_BEADS_STOCK = 33070,
+    // The Edit menu's selection, clipboard, turn and board size.
+    ID_EDIT_CUT = 33040,
+    ID_EDIT_COPY = 33041,
+    ID_EDIT_PASTE = 33042,
+    ID_EDIT_DELETE = 33043,
+    ID_EDIT_SELECT_ALL = 33044,
+    ID_TOOL_ROTATE = 33045,
+    ID_EDIT_CANVAS_SIZE = 33046,
     ID_FILE_PRINT = 57607,
     ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,

@@ -31,9 +31,10 @@ struct ZUVAChange {
     std::bitset<256> counts;  // the indices whose pin count changed
     bool currentColor = false;
     bool palette = false;  // palette colors or their number changed
+    bool reshaped = false;  // the board's width or height changed
 
     bool HasCells() const { return !cells.empty(); }
-    bool IsEmpty() const { return cells.empty() && counts.none() && !currentColor && !palette; }
+    bool IsEmpty() const { return cells.empty() && counts.none() && !currentColor && !palette && !reshaped; }
 
     void AddCell(int x, int y, std::uint8_t before, std::uint8_t after)
     {

@@ -96,6 +96,14 @@ public:
     // indexMap[i] (indexMap covers the old palette; indices beyond it stay).
     // One step: the cells, the current color, the colors and their number.
     ZUVAChange ReplacePalette(const std::vector<COLORREF> &colors, const std::vector<std::uint8_t> &indexMap);
+    // Cells set as ApplyEdit does, in the same step as colors added to the
+    // palette after its last entry (a paste from another design or a
+    // picture). Nothing is added when the palette has no room for them all.
+    ZUVAChange ApplyEditWithColors(const std::vector<ZUVACellChange> &cells, const std::vector<COLORREF> &added);
+    // A new board size, the design kept at one of nine anchors: anchorX 0
+    // (left), 1 (centre) or 2 (right), anchorY likewise top to bottom.
+    // Columns and rows are added or cut on the other sides. One step.
+    ZUVAChange ResizeCanvas(int width, int height, int anchorX, int anchorY);
     // Take back or bring back one step, whole; they record nothing and leave
     // the modified flag alone.
     ZUVAChange Undo();

@@ -27,6 +27,11 @@ constexpr std::int32_t HR_PALCOLOR = 3;
 // The number of palette entries changed: before and after are the counts.
 // Only inside a group.
 constexpr std::int32_t HR_PALCOUNT = 4;
+// The board's size changed: x is the width and height before (width in the
+// low 16 bits), y the same after. Only inside a group, and only while every
+// cell is empty: the group empties the cells before it and fills them after,
+// so the cells come and go as HR_PIN records.
+constexpr std::int32_t HR_SIZE = 5;
 
 // One undoable edit; a plain value copied in and out of the history stacks.
 struct HistoryRecord {

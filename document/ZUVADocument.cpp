@@ -25,6 +25,8 @@ void CZUVADocument::Announce(const ZUVAChange &change)
         emit CurrentColorChanged();
     if (change.palette)
         emit PaletteChanged();
+    if (change.reshaped)
+        emit BoardReshaped();
     AnnounceState();
 }
 
@@ -60,6 +62,16 @@ void CZUVADocument::ApplyEdit(const std::vector<ZUVACellChange> &cells)
 void CZUVADocument::ReplacePalette(const std::vector<COLORREF> &colors, const std::vector<std::uint8_t> &indexMap)
 {
     Announce(m_pData->ReplacePalette(colors, indexMap));
+}
+
+void CZUVADocument::ApplyEditWithColors(const std::vector<ZUVACellChange> &cells, const std::vector<COLORREF> &added)
+{
+    Announce(m_pData->ApplyEditWithColors(cells, added));
+}
+
+void CZUVADocument::ResizeCanvas(int width, int height, int anchorX, int anchorY)
+{
+    Announce(m_pData->ResizeCanvas(width, height, anchorX, anchorY));
 }
 
 void CZUVADocument::Undo()

@@ -21,8 +21,14 @@ public:
     explicit CZUVADocument(std::unique_ptr<CZUVAData> data, QObject *parent = nullptr);
     ~CZUVADocument() override;
 
-    CZUVAData &Data() { return *m_pData; }
+    // Everyone reads the design; only the document's calls change it.
     const CZUVAData &Data() const { return *m_pData; }
+
+    // --- Wiring, set once by whoever owns the document ---
+    void SetPrompts(CZUVAUserPrompts *prompts) { m_pData->SetPrompts(prompts); }
+    void SetSettingsPath(const std::string &path) { m_pData->SetSettingsPath(path); }
+    // Writes the zoom and board size to the settings file now.
+    void WriteSettings() { m_pData->WriteSettings(); }
 
     // --- Edits: each is one undo step ---
     void PaintCell(int x, int y, std::uint8_t index);
@@ -30,6 +36,10 @@ public:
     void ApplyEdit(const std::vector<ZUVACellChange> &cells);
     // A new palette with the cells moved to it (CZUVAData::ReplacePalette).
     void ReplacePalette(const std::vector<COLORREF> &colors, const std::vector<std::uint8_t> &indexMap);
+    // Cells set in the same step as colors added to the palette (a paste).
+    void ApplyEditWithColors(const std::vector<ZUVACellChange> &cells, const std::vector<COLORREF> &added);
+    // A new board size with the design kept at an anchor (CZUVAData::ResizeCanvas).
+    void ResizeCanvas(int width, int height, int anchorX, int anchorY);
     void Undo();
     void Redo();
 

@@ -100,7 +100,7 @@ private:
 
     QPointer<QWidget> m_pParent;
     CZUVADocument *m_pDocument;  // not owned
-    CZUVAData *m_pData;          // the document's
+    const CZUVAData *m_pData;    // the document's, read only
     std::array<CZUVAColorSel *, kEntries> m_ColorSel{};
     std::array<QLabel *, kEntries> m_Count{};
     QLabel *m_pPosition = nullptr;

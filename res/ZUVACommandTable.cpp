@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
+#include <vector>
+
+#include "view/ZUVAToolTable.h"
 
 namespace {
 
@@ -14,7 +17,7 @@ using M = ZUVAMenu;
 
 // Ctrl+N, Ctrl+O and Ctrl+S carry out New, Open and Save of the design, the
 // commands their menu items show them beside.
-constexpr std::array<ZUVACommand, 42> kCommands{{
+constexpr std::array<ZUVACommand, 45> kCommands{{
     {ID_DESIGN_NEW, "ID_DESIGN_NEW", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "新規作成(&N)...\tCtrl+N"), false, "Ctrl+N",
      QT_TRANSLATE_NOOP("ZUVACommand", "新規デザインを作成する"), QT_TRANSLATE_NOOP("ZUVACommand", "新規"), 1, ":/toolbar/design_new.xpm", T::View, false},
     {ID_DESIGN_OPEN, "ID_DESIGN_OPEN", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "開く(&O)...\tCtrl+O"), false, "Ctrl+O", QT_TRANSLATE_NOOP("ZUVACommand", "既存のデザインを開く"),
@@ -33,6 +36,22 @@ constexpr std::array<ZUVACommand, 42> kCommands{{
      QT_TRANSLATE_NOOP("ZUVACommand", "リドゥ"), 6, ":/toolbar/edit_redo.xpm", T::View, false},
     {ID_EDIT_RESIZE, "ID_EDIT_RESIZE", M::Edit, QT_TRANSLATE_NOOP("ZUVACommand", "編集サイズの変更(&S)..."), true, nullptr, QT_TRANSLATE_NOOP("ZUVACommand", "編集サイズを変更する"),
      nullptr, 0, nullptr, T::View, false},
+    // After the documented Edit entries: the selection's clipboard and the
+    // board size with an anchor. No toolbar buttons.
+    {ID_EDIT_CUT, "ID_EDIT_CUT", M::Edit, QT_TRANSLATE_NOOP("ZUVACommand", "切り取り(&T)\tCtrl+X"), true, "Ctrl+X",
+     QT_TRANSLATE_NOOP("ZUVACommand", "選択したセルをクリップボードに移して空にする"), nullptr, 0, nullptr, T::View, false},
+    {ID_EDIT_COPY, "ID_EDIT_COPY", M::Edit, QT_TRANSLATE_NOOP("ZUVACommand", "コピー(&C)\tCtrl+C"), false, "Ctrl+C",
+     QT_TRANSLATE_NOOP("ZUVACommand", "選択したセルをクリップボードにコピーする"), nullptr, 0, nullptr, T::View, false},
+    {ID_EDIT_PASTE, "ID_EDIT_PASTE", M::Edit, QT_TRANSLATE_NOOP("ZUVACommand", "貼り付け(&P)\tCtrl+V"), false, "Ctrl+V",
+     QT_TRANSLATE_NOOP("ZUVACommand", "クリップボードのセルや画像を貼り付ける (クリックか Enter で確定、Esc で取り消し)"), nullptr, 0, nullptr,
+     T::Frame, false},
+    {ID_EDIT_DELETE, "ID_EDIT_DELETE", M::Edit, QT_TRANSLATE_NOOP("ZUVACommand", "削除(&D)\tDel"), false, "Del",
+     QT_TRANSLATE_NOOP("ZUVACommand", "選択したセルを空にする"), nullptr, 0, nullptr, T::View, false},
+    {ID_EDIT_SELECT_ALL, "ID_EDIT_SELECT_ALL", M::Edit, QT_TRANSLATE_NOOP("ZUVACommand", "すべて選択(&A)\tCtrl+A"), false,
+     "Ctrl+A", QT_TRANSLATE_NOOP("ZUVACommand", "すべてのセルを選択する"), nullptr, 0, nullptr, T::View, false},
+    {ID_EDIT_CANVAS_SIZE, "ID_EDIT_CANVAS_SIZE", M::Edit, QT_TRANSLATE_NOOP("ZUVACommand", "キャンバスの大きさ(&K)..."), true,
+     nullptr, QT_TRANSLATE_NOOP("ZUVACommand", "行や列を足したり削ったりして、ボードの大きさを変える"), nullptr, 0, nullptr, T::Frame,
+     false},
     {ID_VIEW_ZOOMIN, "ID_VIEW_ZOOMIN", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "ズームイン(&I)"), false, nullptr, QT_TRANSLATE_NOOP("ZUVACommand", "デザイン画面をズームインする"),
      QT_TRANSLATE_NOOP("ZUVACommand", "ズームイン"), 7, ":/toolbar/view_zoomin.xpm", T::View, false},
     {ID_VIEW_ZOOMOUT, "ID_VIEW_ZOOMOUT", M::View, QT_TRANSLATE_NOOP("ZUVACommand", "ズームアウト(&O)"), false, nullptr,
@@ -59,14 +78,7 @@ constexpr std::array<ZUVACommand, 42> kCommands{{
      QT_TRANSLATE_NOOP("ZUVACommand", "下絵を表示する/隠す"), nullptr, 0, nullptr, T::View, true},
     // The Tools menu, after the documented menus' commands; its buttons
     // follow the documented eight.
-    {ID_TOOL_PEN, "ID_TOOL_PEN", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "ペン(&P)\tP"), false, "P", QT_TRANSLATE_NOOP("ZUVACommand", "セルを 1 つずつ現在の色で塗る"), QT_TRANSLATE_NOOP("ZUVACommand", "ペン"), 9,
-     ":/toolbar/tool_pen.xpm", T::View, true},
-    {ID_TOOL_FILL, "ID_TOOL_FILL", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "塗りつぶし(&F)\tF"), false, "F",
-     QT_TRANSLATE_NOOP("ZUVACommand", "同じ色でつながった範囲を現在の色で塗りつぶす"), QT_TRANSLATE_NOOP("ZUVACommand", "塗りつぶし"), 10, ":/toolbar/tool_fill.xpm", T::View, true},
-    {ID_TOOL_LINE, "ID_TOOL_LINE", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "直線(&L)\tL"), false, "L", QT_TRANSLATE_NOOP("ZUVACommand", "ドラッグした 2 点を結ぶ直線を描く"), QT_TRANSLATE_NOOP("ZUVACommand", "直線"),
-     11, ":/toolbar/tool_line.xpm", T::View, true},
-    {ID_TOOL_RECTANGLE, "ID_TOOL_RECTANGLE", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "四角形(&R)\tR"), false, "R",
-     QT_TRANSLATE_NOOP("ZUVACommand", "ドラッグした 2 点を角とする四角形を描く"), QT_TRANSLATE_NOOP("ZUVACommand", "四角形"), 12, ":/toolbar/tool_rectangle.xpm", T::View, true},
+    // (The drawing tools' rows come from the tool table here.)
     {ID_TOOL_REPLACE_COLOR, "ID_TOOL_REPLACE_COLOR", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "色の置き換え(&C)..."), true, nullptr,
      QT_TRANSLATE_NOOP("ZUVACommand", "デザイン中の 1 つの色をすべて別の色に置き換える"), QT_TRANSLATE_NOOP("ZUVACommand", "色の置き換え"), 13, ":/toolbar/tool_replace.xpm", T::Frame,
      false},
@@ -79,6 +91,9 @@ constexpr std::array<ZUVACommand, 42> kCommands{{
      QT_TRANSLATE_NOOP("ZUVACommand", "上下左右に同じ色のないビーズを、周りに多い色にする"), nullptr, 0, nullptr, T::Frame, false},
     {ID_TOOL_MERGE_RARE_COLORS, "ID_TOOL_MERGE_RARE_COLORS", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "少ない色をまとめる(&G)..."), false, nullptr,
      QT_TRANSLATE_NOOP("ZUVACommand", "少しのビーズにしか使っていない色を、近い色にまとめる"), nullptr, 0, nullptr, T::Frame, false},
+    // (The newer tools' rows come from the tool table here.)
+    {ID_TOOL_ROTATE, "ID_TOOL_ROTATE", M::Tools, QT_TRANSLATE_NOOP("ZUVACommand", "90度回転(&T)"), false, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "選択したセルを右に 90 度回す"), nullptr, 0, nullptr, T::View, false},
     // The Beads menu, after the Tools menu: no toolbar buttons.
     {ID_BEADS_FROM_PICTURE, "ID_BEADS_FROM_PICTURE", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "画像から作成(&M)..."), false, nullptr,
      QT_TRANSLATE_NOOP("ZUVACommand", "写真や画像からビーズの色でデザインを作成する"), QT_TRANSLATE_NOOP("ZUVACommand", "画像から作成"), 0, nullptr, T::Frame, false},
@@ -115,14 +130,50 @@ constexpr std::array<ZUVACommand, 42> kCommands{{
 
 }  // namespace
 
+namespace {
+
+ZUVACommand ToolCommand(const ZUVAToolRow &row)
+{
+    return {ZUVACommandId(row.id), row.name, M::Tools, row.menuText, row.separatorBefore, row.key, row.prompt,
+            row.tooltip, row.toolbarButton, row.toolbarImage, T::View, true};
+}
+
+// The table above with the tools' rows where they stand: the older tools
+// at the top of the Tools menu, the newer ones after its other commands.
+std::vector<ZUVACommand> MakeTable()
+{
+    std::vector<ZUVACommand> all;
+    const auto addTools = [&all](bool after) {
+        for (const ZUVAToolRow &row : ZUVAToolRows())
+            if (row.afterOtherCommands == after)
+                all.push_back(ToolCommand(row));
+    };
+    for (const ZUVACommand &command : kCommands) {
+        if (command.id == ID_TOOL_REPLACE_COLOR)
+            addTools(false);
+        if (command.id == ID_TOOL_ROTATE)
+            addTools(true);
+        all.push_back(command);
+    }
+    return all;
+}
+
+const std::vector<ZUVACommand> &Table()
+{
+    static const std::vector<ZUVACommand> table = MakeTable();
+    return table;
+}
+
+}  // namespace
+
 std::span<const ZUVACommand> ZUVACommands()
 {
-    return kCommands;
+    return Table();
 }
 
 const ZUVACommand *ZUVAFindCommand(int id)
 {
-    for (const ZUVACommand &command : kCommands)
+    for (const ZUVACommand &command : Table())
         if (command.id == id)
             return &command;
     return nullptr;
@@ -149,20 +200,20 @@ const char *ZUVAMenuTitle(ZUVAMenu menu)
 
 bool ZUVAToolbarSeparatorBefore(int button)
 {
-    return button == 5 || button == 7 || button == 9 || button == 13;
+    return button == 5 || button == 7 || button == 9 || button == 13 || button == 16;
 }
 
 int ZUVAToolbarButtonCount()
 {
     int count = 0;
-    for (const ZUVACommand &command : kCommands)
+    for (const ZUVACommand &command : Table())
         count = std::max(count, command.toolbarButton);
     return count;
 }
 
 bool ZUVAIsDrawingToolCommand(int id)
 {
-    return id == ID_TOOL_PEN || id == ID_TOOL_FILL || id == ID_TOOL_LINE || id == ID_TOOL_RECTANGLE;
+    return ZUVAFindToolRow(id) != nullptr;
 }
 
 QString ZUVACommandText(const char *text)

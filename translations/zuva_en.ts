@@ -150,6 +150,10 @@ Give each the color most of its 8 neighbours hold?</translation>
         <source>実寸: 画面の大きさ合わせがまだです (画面の報告する %1 DPI で表示)</source>
         <translation>True size: the screen is not calibrated (shown at the %1 DPI the screen reports)</translation>
     </message>
+    <message>
+        <source>クリップボードの画像が大きすぎます。貼り付けられるのは %1 x %1 ピンまでです。</source>
+        <translation>The picture on the clipboard is too large. A paste takes at most %1 x %1 pins.</translation>
+    </message>
 </context>
 <context>
     <name>CZUVAApp</name>
@@ -279,6 +283,29 @@ Give each the color most of its 8 neighbours hold?</translation>
     <message>
         <source>1 mm = %1 ピクセル (%2 DPI)</source>
         <translation>1 mm = %1 pixels (%2 DPI)</translation>
+    </message>
+</context>
+<context>
+    <name>CZUVADlgCanvasSize</name>
+    <message>
+        <source>キャンバスの大きさ</source>
+        <translation>Canvas Size</translation>
+    </message>
+    <message>
+        <source>横 (&amp;W):</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>縦 (&amp;H):</source>
+        <translation>&amp;Height:</translation>
+    </message>
+    <message>
+        <source>デザインの位置</source>
+        <translation>Where the design stays</translation>
+    </message>
+    <message>
+        <source>ボードの倍数</source>
+        <translation>Board multiples</translation>
     </message>
 </context>
 <context>
@@ -648,6 +675,10 @@ The corners do not share one color: the background is kept.</translation>
     <message>
         <source>ファイルに出力できませんでした。</source>
         <translation>The picture could not be written.</translation>
+    </message>
+    <message>
+        <source>選択: %1 x %2, %3 ピン</source>
+        <translation>Selection: %1 x %2, %3 pins</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1204,86 @@ The corners do not share one color: the background is kept.</translation>
     <message>
         <source>シリーズごとに持っているビーズの数を入力する</source>
         <translation>Enter how many beads of each series you own</translation>
+    </message>
+    <message>
+        <source>切り取り(&amp;T)	Ctrl+X</source>
+        <translation>Cu&amp;t	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>選択したセルをクリップボードに移して空にする</source>
+        <translation>Move the selected cells to the clipboard and empty them</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)	Ctrl+C</source>
+        <translation>&amp;Copy	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>選択したセルをクリップボードにコピーする</source>
+        <translation>Copy the selected cells to the clipboard</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)	Ctrl+V</source>
+        <translation>&amp;Paste	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>クリップボードのセルや画像を貼り付ける (クリックか Enter で確定、Esc で取り消し)</source>
+        <translation>Paste cells or a picture from the clipboard (click or Enter sets it down, Esc drops it)</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)	Del</source>
+        <translation>&amp;Delete	Del</translation>
+    </message>
+    <message>
+        <source>選択したセルを空にする</source>
+        <translation>Empty the selected cells</translation>
+    </message>
+    <message>
+        <source>すべて選択(&amp;A)	Ctrl+A</source>
+        <translation>Select &amp;All	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>すべてのセルを選択する</source>
+        <translation>Select every cell</translation>
+    </message>
+    <message>
+        <source>キャンバスの大きさ(&amp;K)...</source>
+        <translation>Canvas Si&amp;ze...</translation>
+    </message>
+    <message>
+        <source>行や列を足したり削ったりして、ボードの大きさを変える</source>
+        <translation>Change the board size by adding or cutting rows and columns</translation>
+    </message>
+    <message>
+        <source>90度回転(&amp;T)</source>
+        <translation>Rotate 90° (&amp;T)</translation>
+    </message>
+    <message>
+        <source>選択したセルを右に 90 度回す</source>
+        <translation>Turn the selected cells 90 degrees clockwise</translation>
+    </message>
+    <message>
+        <source>選択(&amp;S)	S</source>
+        <translation>&amp;Select	S</translation>
+    </message>
+    <message>
+        <source>ドラッグした四角形のセルを選択する (Shift で追加、選択の中からドラッグで移動、Ctrl でコピー)</source>
+        <translation>Select the cells of a dragged rectangle (Shift adds; drag from inside to move, Ctrl to copy)</translation>
+    </message>
+    <message>
+        <source>選択</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>同じ色を選択(&amp;W)	W</source>
+        <translation>Select Same Color (&amp;W)	W</translation>
+    </message>
+    <message>
+        <source>クリックしたセルと同じ色でつながった範囲を選択する (Shift で追加)</source>
+        <translation>Select the connected cells of the clicked cell&apos;s color (Shift adds)</translation>
+    </message>
+    <message>
+        <source>同じ色を選択</source>
+        <translation>Select Same Color</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "commands/ZUVACommandIds.h"
 #include "document/ZUVADocument.h"
 
 namespace {
@@ -42,14 +43,19 @@ CZUVAView::CZUVAView(CZUVADocument *document, QWidget *parent)
     // New colors: the palette window and the whole canvas are made again.
     connect(document, &CZUVADocument::PaletteChanged, this, &CZUVAView::DesignShown);
     connect(document, &CZUVADocument::StateChanged, this, &CZUVAView::CommandStatesChanged);
+    // A new board: the selection and a paste belong to the old one.
+    connect(document, &CZUVADocument::DesignReplaced, this, &CZUVAView::ForgetSelection);
+    connect(document, &CZUVADocument::BoardReshaped, this, &CZUVAView::ForgetSelection);
+    m_nToolId = ID_TOOL_PEN;
+    // The selection's outline moves, so it is seen on any color.
+    m_OutlineTimer.setInterval(150);
+    connect(&m_OutlineTimer, &QTimer::timeout, this, [this] {
+        m_nOutlinePhase = (m_nOutlinePhase + 1) % 8;
+        RepaintSelection(m_Selection);
+    });
 }
 
 CZUVAView::~CZUVAView() = default;
-
-CZUVAData &CZUVAView::GetData()
-{
-    return m_pDocument->Data();
-}
 
 const CZUVAData &CZUVAView::GetData() const
 {

@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,18 +17,19 @@
 #include "design/ZUVAData.h"
 #include "print/ZUVADesignPrinter.h"
 #include "render/ZUVADesignRenderer.h"
-#include "view/ZUVADrawingTool.h"
+#include "design/ZUVAClip.h"
+#include "design/ZUVASelection.h"
+#include "view/ZUVATool.h"
 
 class CZUVADocument;
 
-class CZUVAView : public QAbstractScrollArea {
+class CZUVAView : public QAbstractScrollArea, private CZUVAToolHost {
     Q_OBJECT
 public:
     CZUVAView(CZUVADocument *document, QWidget *parent = nullptr);
     ~CZUVAView() override;
 
     CZUVADocument &GetDocument() const { return *m_pDocument; }
-    CZUVAData &GetData();
     const CZUVAData &GetData() const;
     // The whole board as the window shows it at the current pin size, drawn
     // afresh, without a shape being dragged: a null image when there is
@@ -92,8 +94,28 @@ public:
     void MarkCells(std::vector<ZUVACell> cells);
     const std::vector<ZUVACell> &GetMarkedCells() const { return m_Marked; }
 
-    ZUVADrawingTool GetTool() const { return m_Tool; }
-    void SetTool(ZUVADrawingTool tool);
+    // The current tool's command id (ID_TOOL_PEN, ...).
+    int GetTool() const { return m_nToolId; }
+    void SetTool(int id);
+    // The selected cells (empty: none) and their outline.
+    const ZUVASelection &GetSelection() const { return m_Selection; }
+    void SetSelection(const ZUVASelection &selection) override;
+    // "選択: 12 x 8, 96 ピン" while cells are selected; empty otherwise.
+    QString SelectionText() const;
+    // A paste floating over the board: it follows the mouse and the arrow
+    // keys until set down (a click, Enter) or dropped (Escape).
+    bool IsFloating() const { return m_Float.active; }
+    QPoint FloatPosition() const { return QPoint(m_Float.left, m_Float.top); }
+    // Floats clip with its top-left corner at (left, top); its colors go
+    // into the design's palette when it is set down.
+    void FloatClip(const ZUVAClip &clip, int left, int top);
+    void MoveFloat(int left, int top);
+    // The floating cells become one edit; they stay selected.
+    void SetDownFloat();
+    void DropFloat();
+    // Paste from the clipboard; TooLarge when a picture is too big (the
+    // caller says so), Nothing when it holds nothing to paste.
+    int PasteFromClipboard();
     // The cells a line or rectangle being dragged would set; empty otherwise.
     const std::vector<ZUVACellChange> &GetPreview() const { return m_Preview; }
 
@@ -120,6 +142,8 @@ signals:
     void DesignShown();
     // Replace a color: the frame asks which with the palette's swatches.
     void ReplaceColorRequested();
+    // The selection or a floating paste changed.
+    void SelectionChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -143,9 +167,25 @@ private:
     void OnMouseMove(const QPoint &point);
     // The cell under a client point, when the canvas exists and the point is on the board.
     bool BoardCellAt(const QPoint &point, int *x, int *y) const;
-    // The shape a line or rectangle drag gives from its start to (x, y).
-    std::vector<ZUVACellChange> ShapeTo(int x, int y) const;
     void SetPreview(std::vector<ZUVACellChange> cells);
+    // What the tools reach (CZUVAToolHost).
+    const CZUVAData &Design() const override { return GetData(); }
+    CZUVADocument &Document() override { return *m_pDocument; }
+    void ShowPreview(std::vector<ZUVACellChange> cells) override { SetPreview(std::move(cells)); }
+    const ZUVASelection &Selection() const override { return m_Selection; }
+    void RepaintCells(int x0, int y0, int x1, int y1) override;
+    CZUVATool &CurrentTool();
+    // The selection's commands (ZUVAViewSelection.cpp).
+    void CopySelection(bool cut);
+    void DeleteSelection();
+    void TurnSelection(int id);
+    bool SelectionKey(QKeyEvent *event);
+    void RepaintSelection(const ZUVASelection &selection);
+    void RepaintFloat();
+    void DrawSelection(QPainter &painter, const QRect &area) const;
+    void DrawFloat(QPainter &painter, const QRect &area) const;
+    // The selection follows a board of another size: it is dropped.
+    void ForgetSelection();
     // Draws the listed cells as the design holds them now and repaints them.
     void RedrawCells(const ZUVAChange &change);
     void UpdateScrollBars();
@@ -192,19 +232,32 @@ private:
     QImage m_Tracing;
     int m_nTracingOpacity = 40;
     bool m_bTracingShown = true;
-    int m_bPainting = 0;
     bool m_bFirstInitialUpdate = true;
     // The last board cell the mouse moved into; nothing resets it.
     int m_nLastCellX = -1;
     int m_nLastCellY = -1;
-    // The drawing tool, and where a line or rectangle drag started.
-    ZUVADrawingTool m_Tool = ZUVADrawingTool::Pen;
-    bool m_bShaping = false;
-    int m_nShapeX = 0;
-    int m_nShapeY = 0;
-    int m_nShapeEndX = 0;
-    int m_nShapeEndY = 0;
+    // The tools, one per row of the tool table, and the current one.
+    std::vector<std::unique_ptr<CZUVATool>> m_Tools;
+    int m_nToolId = 0;
+    bool m_bLeftHeld = false;
+    // The keys held with the last mouse event: Shift adds, Ctrl copies.
+    Qt::KeyboardModifiers m_MouseModifiers;
     std::vector<ZUVACellChange> m_Preview;
+    // The selection, its outline's phase (the outline moves), and a paste
+    // not yet set down.
+    ZUVASelection m_Selection;
+    int m_nOutlinePhase = 0;
+    QTimer m_OutlineTimer;
+    struct Floating {
+        bool active = false;
+        ZUVAClip clip;
+        std::vector<std::uint8_t> indexMap;
+        std::vector<COLORREF> added;
+        std::vector<QRgb> shown;  // each clip index's color as it will land
+        int left = 0;
+        int top = 0;
+    } m_Float;
+    bool m_bDraggingFloat = false;
     std::vector<ZUVACell> m_Marked;
     // Kept for the run: the next picture number and the folder the export
     // dialog starts in.

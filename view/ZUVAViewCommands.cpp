@@ -3,30 +3,8 @@
 #include "commands/ZUVACommandIds.h"
 #include "design/ZUVADrawing.h"
 #include "document/ZUVADocument.h"
+#include "view/ZUVAToolTable.h"
 #include "view/ZUVAView.h"
-
-namespace {
-
-struct ToolCommand {
-    int id;
-    ZUVADrawingTool tool;
-};
-constexpr ToolCommand kToolCommands[] = {
-    {ID_TOOL_PEN, ZUVADrawingTool::Pen},
-    {ID_TOOL_FILL, ZUVADrawingTool::Fill},
-    {ID_TOOL_LINE, ZUVADrawingTool::Line},
-    {ID_TOOL_RECTANGLE, ZUVADrawingTool::Rectangle},
-};
-
-const ToolCommand *FindTool(int id)
-{
-    for (const ToolCommand &command : kToolCommands)
-        if (command.id == id)
-            return &command;
-    return nullptr;
-}
-
-}  // namespace
 
 bool CZUVAView::HandlesCommand(int id) const
 {
@@ -50,9 +28,15 @@ bool CZUVAView::HandlesCommand(int id) const
     case ID_VIEW_ZOOM_STEP_OUT:
     case ID_VIEW_BOARD_LINES:
     case ID_VIEW_TRACING_SHOW:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_DELETE:
+    case ID_EDIT_SELECT_ALL:
+    case ID_TOOL_ROTATE:
         return true;
     default:
-        return FindTool(id) != nullptr;
+        return ZUVAFindToolRow(id) != nullptr;
     }
 }
 
@@ -73,6 +57,11 @@ bool CZUVAView::IsCommandEnabled(int id) const
         return GetData().GetPinSize() > CZUVAData::kMinViewPinSize;
     case ID_VIEW_TRACING_SHOW:
         return !m_Tracing.isNull();
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_DELETE:
+    case ID_TOOL_ROTATE:
+        return !m_Selection.IsEmpty() && !m_Float.active;
     default:
         return true;
     }
@@ -84,8 +73,7 @@ bool CZUVAView::IsCommandChecked(int id) const
         return m_bBoardLines;
     if (id == ID_VIEW_TRACING_SHOW)
         return m_bTracingShown && !m_Tracing.isNull();
-    const ToolCommand *tool = FindTool(id);
-    return tool != nullptr && tool->tool == m_Tool;
+    return ZUVAFindToolRow(id) != nullptr && id == m_nToolId;
 }
 
 void CZUVAView::OnCommand(int id)
@@ -93,8 +81,8 @@ void CZUVAView::OnCommand(int id)
     // A disabled command does nothing, whichever way it arrives.
     if (!IsCommandEnabled(id))
         return;
-    if (const ToolCommand *tool = FindTool(id)) {
-        SetTool(tool->tool);
+    if (ZUVAFindToolRow(id) != nullptr) {
+        SetTool(id);
         return;
     }
     switch (id) {
@@ -134,7 +122,28 @@ void CZUVAView::OnCommand(int id)
         break;
     case ID_TOOL_MIRROR_H:
     case ID_TOOL_MIRROR_V:
-        m_pDocument->ApplyEdit(ZUVAMirror(GetData(), id == ID_TOOL_MIRROR_H));
+        // The selection when there is one, else the whole design.
+        if (!m_Selection.IsEmpty())
+            TurnSelection(id);
+        else
+            m_pDocument->ApplyEdit(ZUVAMirror(GetData(), id == ID_TOOL_MIRROR_H));
+        break;
+    case ID_TOOL_ROTATE:
+        TurnSelection(id);
+        break;
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+        CopySelection(id == ID_EDIT_CUT);
+        break;
+    case ID_EDIT_DELETE:
+        DeleteSelection();
+        break;
+    case ID_EDIT_SELECT_ALL:
+        DropFloat();
+        SetSelection(ZUVASelectAll(GetData()));
+        break;
+    case ID_EDIT_PASTE:
+        PasteFromClipboard();
         break;
     case ID_VIEW_FIT:
         ZoomToFit();

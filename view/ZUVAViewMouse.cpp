@@ -1,12 +1,13 @@
-// The view's mouse: the left button uses the drawing tool (the pen paints a
-// click or a drag, the fill fills a region, a line or rectangle is dragged
-// out from press to release), the right button picks the color of a cell
-// under every tool, and the cell under the mouse is told as it changes.
+// The view's mouse: the left button goes to the current tool (or sets a
+// floating paste down), the right button picks the color of a cell under
+// every tool, and the cell under the mouse is told as it changes.
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 
 #include "design/ZUVADrawing.h"
 #include "document/ZUVADocument.h"
+#include "view/ZUVAToolTable.h"
 #include "view/ZUVAView.h"
 
 void CZUVAView::PointToCell(const QPoint &point, int *x, int *y) const
@@ -37,67 +38,80 @@ void CZUVAView::PaintAt(int x, int y, std::uint8_t index)
         m_pDocument->PaintCell(x, y, index);
 }
 
-void CZUVAView::SetTool(ZUVADrawingTool tool)
+CZUVATool &CZUVAView::CurrentTool()
 {
-    m_Tool = tool;
-    m_bPainting = 0;
-    m_bShaping = false;
-    SetPreview({});
-    emit CommandStatesChanged();
+    const std::span<const ZUVAToolRow> rows = ZUVAToolRows();
+    if (m_Tools.empty())
+        for (const ZUVAToolRow &row : rows)
+            m_Tools.push_back(row.make());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].id == m_nToolId)
+            return *m_Tools[i];
+    return *m_Tools.front();
 }
 
-std::vector<ZUVACellChange> CZUVAView::ShapeTo(int x, int y) const
+void CZUVAView::SetTool(int id)
 {
-    const std::uint8_t index = GetData().GetCurrentColor();
-    if (m_Tool == ZUVADrawingTool::Line)
-        return ZUVALine(GetData(), m_nShapeX, m_nShapeY, x, y, index);
-    return ZUVARectangle(GetData(), m_nShapeX, m_nShapeY, x, y, index);
+    if (ZUVAFindToolRow(id) == nullptr)
+        return;
+    CurrentTool().Cancel(*this);
+    m_bLeftHeld = false;
+    m_nToolId = id;
+    SetPreview({});
+    emit CommandStatesChanged();
 }
 
 void CZUVAView::SetPreview(std::vector<ZUVACellChange> cells)
 {
     // Repaint where the old preview was and where the new one is.
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    for (const auto *list : {&m_Preview, &cells})
+    for (const auto *list : {&m_Preview, &cells}) {
+        if (list->size() > 64) {
+            // A moved selection: the rectangle around it at once.
+            QRect around;
+            for (const ZUVACellChange &cell : *list)
+                around |= m_Renderer.CellRect(cell.x, cell.y);
+            viewport()->update(around.translated(-scroll));
+            continue;
+        }
         for (const ZUVACellChange &cell : *list)
             viewport()->update(m_Renderer.CellRect(cell.x, cell.y).translated(-scroll));
+    }
     m_Preview = std::move(cells);
+}
+
+void CZUVAView::RepaintCells(int x0, int y0, int x1, int y1)
+{
+    if (!HasCanvas())
+        return;
+    const QRect rect = CanvasRectOfCells(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    viewport()->update(rect.adjusted(-2, -2, 2, 2).translated(-ScrollOffset()));
 }
 
 void CZUVAView::OnLButtonDown(const QPoint &point)
 {
     int x = -1, y = -1;
-    switch (m_Tool) {
-    case ZUVADrawingTool::Pen:
-        PointToCell(point, &x, &y);
-        PaintAt(x, y, GetData().GetCurrentColor());
-        m_bPainting = 1;
-        break;
-    case ZUVADrawingTool::Fill:
-        if (BoardCellAt(point, &x, &y))
-            m_pDocument->ApplyEdit(ZUVAFloodFill(GetData(), x, y, GetData().GetCurrentColor()));
-        break;
-    case ZUVADrawingTool::Line:
-    case ZUVADrawingTool::Rectangle:
-        if (!BoardCellAt(point, &x, &y))
-            break;
-        m_bShaping = true;
-        m_nShapeX = m_nShapeEndX = x;
-        m_nShapeY = m_nShapeEndY = y;
-        SetPreview(ShapeTo(x, y));
-        break;
+    PointToCell(point, &x, &y);
+    if (m_Float.active) {
+        // A click sets the paste down where it floats.
+        SetDownFloat();
+        return;
     }
+    if (!HasCanvas())
+        return;
+    const bool onBoard = x >= 0 && x < GetData().GetWidth() && y >= 0 && y < GetData().GetHeight();
+    m_bLeftHeld = true;
+    m_nLastCellX = x;
+    m_nLastCellY = y;
+    CurrentTool().Press(*this, x, y, onBoard, m_MouseModifiers);
 }
 
 void CZUVAView::OnLButtonUp()
 {
-    m_bPainting = 0;
-    if (!m_bShaping)
+    if (!m_bLeftHeld)
         return;
-    m_bShaping = false;
-    const std::vector<ZUVACellChange> shape = m_Preview;
-    SetPreview({});  // the preview's cells show the canvas again, which the edit draws next
-    m_pDocument->ApplyEdit(shape);
+    m_bLeftHeld = false;
+    CurrentTool().Release(*this);
 }
 
 void CZUVAView::OnMouseMove(const QPoint &point)
@@ -107,13 +121,10 @@ void CZUVAView::OnMouseMove(const QPoint &point)
         return;
     if (x == m_nLastCellX && y == m_nLastCellY)
         return;
-    if (m_bPainting)
-        PaintAt(x, y, GetData().GetCurrentColor());
-    if (m_bShaping) {
-        m_nShapeEndX = x;
-        m_nShapeEndY = y;
-        SetPreview(ShapeTo(x, y));
-    }
+    if (m_Float.active)
+        MoveFloat(x, y);
+    else if (m_bLeftHeld)
+        CurrentTool().Move(*this, x, y, m_MouseModifiers);
     m_nLastCellX = x;
     m_nLastCellY = y;
     emit CellHovered(x, y);
@@ -128,8 +139,7 @@ void CZUVAView::OnRButtonDown(const QPoint &point)
     if (v < GetData().GetColorCount())
         m_pDocument->PickColor(v);
     // A shape being dragged follows the new color.
-    if (m_bShaping)
-        SetPreview(ShapeTo(m_nShapeEndX, m_nShapeEndY));
+    CurrentTool().ColorChanged(*this);
 }
 
 // Qt holds the mouse for the widget that got the press until the last button
@@ -144,6 +154,7 @@ void CZUVAView::mousePressEvent(QMouseEvent *event)
     }
     if (m_bPanning)
         return;
+    m_MouseModifiers = event->modifiers();
     if (event->button() == Qt::LeftButton)
         OnLButtonDown(event->position().toPoint());
     else if (event->button() == Qt::RightButton)
@@ -162,6 +173,7 @@ void CZUVAView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     TellPointerCell(event->position().toPoint(), true);
+    m_MouseModifiers = event->modifiers();
     OnMouseMove(event->position().toPoint());
     QAbstractScrollArea::mouseMoveEvent(event);
 }

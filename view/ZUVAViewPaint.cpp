@@ -26,7 +26,7 @@ void CZUVAView::DrawBoardPart(QImage &part, const QPoint &origin, bool withPrevi
     m_Renderer.DrawDesignArea(part, origin);
     const bool tracing = m_bTracingShown && !m_Tracing.isNull();
     const bool preview = withPreview && !m_Preview.empty();
-    if (!tracing && !m_bBoardLines && !preview && m_Marked.empty())
+    if (!tracing && !m_bBoardLines && !preview && m_Marked.empty() && (!withPreview || (m_Selection.IsEmpty() && !m_Float.active)))
         return;
     const QRect area(origin, part.size());
     const QSize canvas(int(m_Renderer.GetCanvasWidth()), int(m_Renderer.GetCanvasHeight()));
@@ -54,6 +54,10 @@ void CZUVAView::DrawBoardPart(QImage &part, const QPoint &origin, bool withPrevi
         const ZUVABoardPlan plan =
             ZUVAPlanBoards(data.GetWidth(), data.GetHeight(), m_nBoardColumns, m_nBoardRows, m_bBoardMirror);
         ZUVADrawBoardLines(painter, plan, data.GetCellPitch(), data.GetGridWidth(), area);
+    }
+    if (withPreview) {
+        DrawFloat(painter, area);
+        DrawSelection(painter, area);
     }
     if (!m_Marked.empty()) {
         // Cells the person is asked about: red rings with a white edge, seen

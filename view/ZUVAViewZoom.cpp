@@ -134,6 +134,10 @@ void CZUVAView::wheelEvent(QWheelEvent *event)
 
 void CZUVAView::keyPressEvent(QKeyEvent *event)
 {
+    if (SelectionKey(event)) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Space) {
         if (!event->isAutoRepeat() && !m_bSpaceHeld) {
             m_bSpaceHeld = true;

@@ -105,7 +105,7 @@ void BM_Drag(benchmark::State &state)
 {
     const int pins = int(state.range(0));
     AppBenchEditor editor(pins, kPinSize, kBigWindowWidth, kBigWindowHeight);
-    CZUVAData &data = editor.View().GetData();
+    CZUVAData &data = const_cast<CZUVAData &>(editor.View().GetDocument().Data());  // the bench's setup
     const QSize visible = editor.VisibleCells();
     DragPath path;
     if (pins * pins > kCells) {
@@ -301,7 +301,7 @@ void BM_Fill256(benchmark::State &state)
 {
     AppBenchEditor editor(256, kPinSize, 1920, 1080);
     CZUVADocument &document = *editor.Frame().GetDocument();
-    CZUVAData &data = document.Data();
+    CZUVAData &data = const_cast<CZUVAData &>(document.Data());  // the bench's setup
     PaintCounter viewPaints(editor.Viewport());
     QImage canvas(CZUVADesignRenderer::CanvasSizeFor(data), QImage::Format_RGB32);
     int iteration = 0;

@@ -10,6 +10,7 @@
 
 #include "ScriptedPerson.h"
 #include "app/ZUVAMainFrame.h"
+#include "document/ZUVADocument.h"
 #include "palette/ZUVADlgColor.h"
 #include "view/ZUVAView.h"
 
@@ -43,7 +44,9 @@ struct EditorFixture {
 
     QString SettingsPath() const { return dir.filePath(QStringLiteral("zuva.ini")); }
     std::string Path(const char *name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
-    CZUVAData &Data() const { return view->GetData(); }
+    // Setting a test's board up without steps: the program itself has no such
+    // way in (the document hands out the design read-only).
+    CZUVAData &Data() const { return const_cast<CZUVAData &>(view->GetDocument().Data()); }
     QWidget *Viewport() const { return view->viewport(); }
 
     // The middle of cell (x, y) in the view's client coordinates.

@@ -46,6 +46,9 @@ private slots:
             "ファイル(&F)", "  新規作成(&N)...\tCtrl+N", "  開く(&O)...\tCtrl+O", "  上書き保存(&S)\tCtrl+S",
             "  名前を付けて保存(&A)...", "  画像ファイル出力(&I)...\tCtrl+I", "  -", "  アプリケーションの終了(&X)",
             "編集(&E)", "  アンドゥ(&U)\tCtrl+Z", "  リドゥ(&R)\tCtrl+Y", "  -", "  編集サイズの変更(&S)...",
+            // The selection's clipboard and the board size come after, behind separators.
+            "  -", "  切り取り(&T)\tCtrl+X", "  コピー(&C)\tCtrl+C", "  貼り付け(&P)\tCtrl+V", "  削除(&D)\tDel",
+            "  すべて選択(&A)\tCtrl+A", "  -", "  キャンバスの大きさ(&K)...",
             "表示(&V)", "  ズームイン(&I)", "  ズームアウト(&O)", "  -", "  ツール バー(&T)", "  ステータス バー(&S)",
             // The window's zoom, the board lines and the tracing picture come after, behind separators.
             "  -", "  全体表示(&F)\tCtrl+0", "  拡大(&L)\tCtrl++", "  縮小(&M)\tCtrl+-", "  -", "  ボードの境界(&B)", "  -",
@@ -55,7 +58,7 @@ private slots:
             // The Tools menu stands between the documented View and Help menus.
             "ツール(&T)", "  ペン(&P)\tP", "  塗りつぶし(&F)\tF", "  直線(&L)\tL", "  四角形(&R)\tR", "  -",
             "  色の置き換え(&C)...", "  左右反転(&H)", "  上下反転(&V)", "  -", "  孤立ビーズの整理(&I)...",
-            "  少ない色をまとめる(&G)...",
+            "  少ない色をまとめる(&G)...", "  -", "  選択(&S)\tS", "  同じ色を選択(&W)\tW", "  90度回転(&T)",
             // The Beads menu follows the Tools menu.
             "ビーズ(&B)", "  画像から作成(&M)...", "  ブランドの色に合わせる(&A)...", "  -", "  図案の印刷(&P)...",
             "  図案のPDF出力(&D)...",
@@ -72,6 +75,8 @@ private slots:
                                              {ID_EDIT_UNDO, "Ctrl+Z"},   {ID_EDIT_REDO, "Ctrl+Y"}};
         for (const auto &[id, key] : keys)
             QCOMPARE(f.frame->GetAction(id)->shortcut(), QKeySequence(key));
+        // Ctrl+Shift+Z redoes as well.
+        QVERIFY(f.frame->GetAction(ID_EDIT_REDO)->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
 
         QStringList buttons;
         for (QAction *a : f.frame->GetToolBar()->actions())
@@ -79,7 +84,7 @@ private slots:
         // The documented buttons first, then the Tools menu's.
         QCOMPARE(buttons, QStringList({"新規", "開く", "保存", "画像ファイル出力", "-", "アンドゥ", "リドゥ", "-",
                                        "ズームイン", "ズームアウト", "-", "ペン", "塗りつぶし", "直線", "四角形", "-",
-                                       "色の置き換え", "左右反転", "上下反転"}));
+                                       "色の置き換え", "左右反転", "上下反転", "-", "選択", "同じ色を選択"}));
         QVERIFY(!f.frame->GetToolBar()->isMovable());
         QVERIFY(!f.frame->GetToolBar()->isFloatable());
         QCOMPARE(f.frame->GetToolBar()->iconSize(), QSize(16, 15));

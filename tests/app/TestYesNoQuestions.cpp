@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "document/ZUVADocument.h"
 #include "ModalDriver.h"
 #include "app/ZUVAMainFrame.h"
 #include "app/ZUVAQtPrompts.h"
@@ -69,7 +70,7 @@ private slots:
         frame.show();
         frame.GetView()->OnInitialUpdate();
         QCoreApplication::processEvents();
-        CZUVAData &data = frame.GetView()->GetData();
+        CZUVAData &data = const_cast<CZUVAData &>(frame.GetView()->GetDocument().Data());  // the test's setup
         frame.GetView()->PaintAt(2, 3, 5);
         QVERIFY(data.IsModified());
 

@@ -32,6 +32,12 @@ struct Listener {
 
 }  // namespace
 
+// A test's board set up without steps: the program has no such way in.
+static CZUVAData &Setup(CZUVADocument &doc)
+{
+    return const_cast<CZUVAData &>(doc.Data());
+}
+
 class TestDocument : public QObject {
     Q_OBJECT
 
@@ -39,8 +45,8 @@ private slots:
     void clickAnnouncesOneCellAndTwoCounts()
     {
         CZUVADocument doc;
-        doc.Data().ResetToNewDesign(8, 8);
-        doc.Data().SetPin(2, 3, 5, 0);
+        Setup(doc).ResetToNewDesign(8, 8);
+        Setup(doc).SetPin(2, 3, 5, 0);
         Listener l(doc);
         doc.PaintCell(2, 3, 7);
         QCOMPARE(l.cells.count(), 1);
@@ -70,7 +76,7 @@ private slots:
     void fillAnnouncesItsRegionOnce()
     {
         CZUVADocument doc;
-        doc.Data().ResetToNewDesign(256, 256);
+        Setup(doc).ResetToNewDesign(256, 256);
         Listener l(doc);
         doc.ApplyEdit(ZUVAFloodFill(doc.Data(), 0, 0, 3));
         QCOMPARE(l.cells.count(), 1);
@@ -92,7 +98,7 @@ private slots:
     void pickAnnouncesTheColorOnly()
     {
         CZUVADocument doc;
-        doc.Data().ResetToNewDesign(4, 4);
+        Setup(doc).ResetToNewDesign(4, 4);
         Listener l(doc);
         doc.PickColor(6);
         QCOMPARE(l.color.count(), 1);

@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? std::clamp(std::atoi(argv[1]), 0, CZUVAData::kMaxPaletteCount) : 17;
 
     CZUVADocument document;
-    CZUVAData &data = document.Data();
+    CZUVAData &data = const_cast<CZUVAData &>(document.Data());  // set up before anything shows it
     const std::string text = DesignText(count);
     data.ParseCsv(text.data(), text.size());
 

@@ -28,7 +28,8 @@ QRgb Rgb(COLORREF c)
 // The palette window of a design with its parent, built as its owner builds it.
 struct PaletteFixture {
     explicit PaletteFixture(std::unique_ptr<CZUVAData> design)
-        : document(std::move(design)), data(&document.Data()), dlg(&parent, &document)
+        // (the test sets its board up without steps: the program has no such way in)
+        : document(std::move(design)), data(const_cast<CZUVAData *>(&document.Data())), dlg(&parent, &document)
     {
         created = dlg.Create();
     }
