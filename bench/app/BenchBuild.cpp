@@ -95,7 +95,7 @@ struct BuildBench {
         CZUVAData made;
         made.ResetToNewDesign(kPegs, kPegs);
         std::vector<ZUVACellChange> cells;
-        CZUVAData &data = editor.View().GetData();
+        const CZUVAData &data = editor.View().GetData();
         for (int y = 0; y < kPegs; ++y)
             for (int x = 0; x < kPegs; ++x)
                 cells.push_back({x, y, std::uint8_t(1 + (x + y * 3) % std::min(32, data.GetColorCount() - 1))});
