@@ -31,3 +31,20 @@ inline std::string ZUVATerminalText(std::string_view text)
     }
     return out;
 }
+
+// The columns a UTF-8 text takes on a terminal, counted in characters, not
+// bytes ("Caffe Latté" takes 11).
+inline std::size_t ZUVATerminalColumns(std::string_view utf8)
+{
+    std::size_t columns = 0;
+    for (const char c : utf8)
+        columns += (c & 0xC0) != 0x80;
+    return columns;
+}
+
+// The text followed by spaces up to that many columns.
+inline std::string ZUVAPadToColumns(const std::string &text, std::size_t columns)
+{
+    const std::size_t used = ZUVATerminalColumns(text);
+    return text + std::string(columns > used ? columns - used : 0, ' ');
+}

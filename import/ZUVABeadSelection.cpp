@@ -3,21 +3,13 @@
 #include <algorithm>
 
 #include "design/ZUVASafeFile.h"
+#include "design/ZUVATextTrim.h"
 
 namespace {
 
 // Every code of the largest palette fits a few kilobytes; a list far larger
 // is not one.
 constexpr std::size_t kMaxCodeFileSize = 1 << 20;
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool AnyInPalette(const std::set<std::string, std::less<>> &codes, const ZUVABeadPalette &palette)
 {
@@ -31,7 +23,7 @@ std::string ZUVAParseMaterialList(std::string_view text, std::set<ZUVABeadMateri
     materials.clear();
     for (;;) {
         const std::size_t comma = text.find(',');
-        const std::string_view word = Trim(text.substr(0, comma));
+        const std::string_view word = ZUVATrimLine(text.substr(0, comma));
         if (!word.empty()) {
             ZUVABeadMaterial material;
             if (!ZUVAParseBeadMaterial(word, material))
@@ -52,7 +44,7 @@ std::set<std::string, std::less<>> ZUVASplitCodeList(std::string_view text)
     std::set<std::string, std::less<>> codes;
     for (;;) {
         const std::size_t comma = text.find(',');
-        if (const std::string_view code = Trim(text.substr(0, comma)); !code.empty())
+        if (const std::string_view code = ZUVATrimLine(text.substr(0, comma)); !code.empty())
             codes.emplace(code);
         if (comma == std::string_view::npos)
             return codes;
@@ -74,7 +66,7 @@ std::string ZUVAReadCodeFile(const std::string &path, std::set<std::string, std:
         rest.remove_prefix(3);
     for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
         const std::size_t end = rest.find('\n');
-        const std::string_view line = Trim(rest.substr(0, end));
+        const std::string_view line = ZUVATrimLine(rest.substr(0, end));
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         if (line.find('\0') != std::string_view::npos)
             return "code file '" + path + "': line " + std::to_string(lineNumber) +

@@ -9,21 +9,13 @@
 
 #include "design/ZUVAFileException.h"
 #include "design/ZUVASafeFile.h"
+#include "design/ZUVATextTrim.h"
 
 namespace {
 
 // A line a bead: even every bead of every series with a huge count fits
 // far below this.
 constexpr std::size_t kMaxStockFileSize = 1 << 20;
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::int64_t CountOf(const ZUVABeadStock &stock, const std::string &code)
 {
@@ -40,7 +32,7 @@ std::string ZUVAParseStock(std::string_view text, ZUVABeadStock &stock)
         text.remove_prefix(3);
     for (int lineNumber = 1; !text.empty(); ++lineNumber) {
         const std::size_t end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
+        const std::string_view line = ZUVATrimLine(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
         if (line.empty() || line.front() == '#')
@@ -50,10 +42,10 @@ std::string ZUVAParseStock(std::string_view text, ZUVABeadStock &stock)
         const std::size_t comma = line.find(',');
         if (comma == std::string_view::npos)
             return where + "no comma between the code and the count";
-        const std::string_view code = Trim(line.substr(0, comma));
-        std::string_view count = Trim(line.substr(comma + 1));
+        const std::string_view code = ZUVATrimLine(line.substr(0, comma));
+        std::string_view count = ZUVATrimLine(line.substr(comma + 1));
         if (const std::size_t more = count.find(','); more != std::string_view::npos)
-            count = Trim(count.substr(0, more));  // a spreadsheet's further columns
+            count = ZUVATrimLine(count.substr(0, more));  // a spreadsheet's further columns
         if (lineNumber == 1 && code == "code" && count == "count")
             continue;
         if (code.empty())

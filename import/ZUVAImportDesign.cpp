@@ -6,21 +6,6 @@
 
 #include "design/ZUVATerminalText.h"
 
-namespace {
-
-// Columns are counted in characters, not bytes ("Caffe Latté").
-std::size_t Width(const std::string &utf8)
-{
-    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::string PadRight(const std::string &text, std::size_t width)
-{
-    return text + std::string(width - std::min(width, Width(text)), ' ');
-}
-
-}  // namespace
-
 std::vector<const ZUVABead *> ZUVAFillDesign(CZUVAData &design, int width, int height, const std::vector<int> &cells,
                                              const ZUVABeadPalette &palette)
 {
@@ -84,8 +69,8 @@ std::string ZUVAFormatShoppingList(const std::vector<ZUVAShoppingItem> &items)
     };
     std::size_t codeWidth = 0, nameWidth = 0;
     for (const ZUVAShoppingItem &item : items) {
-        codeWidth = std::max(codeWidth, Width(ZUVATerminalText(item.bead->code)));
-        nameWidth = std::max(nameWidth, Width(shownName(*item.bead)));
+        codeWidth = std::max(codeWidth, ZUVATerminalColumns(ZUVATerminalText(item.bead->code)));
+        nameWidth = std::max(nameWidth, ZUVATerminalColumns(shownName(*item.bead)));
     }
     std::string out;
     for (const ZUVAShoppingItem &item : items) {
@@ -96,7 +81,7 @@ std::string ZUVAFormatShoppingList(const std::vector<ZUVAShoppingItem> &items)
         else
             std::snprintf(tail, sizeof tail, "#%02x%02x%02x %6d\n", item.bead->r, item.bead->g, item.bead->b,
                           int(item.count));
-        out += PadRight(ZUVATerminalText(item.bead->code), codeWidth) + "  " + PadRight(shownName(*item.bead), nameWidth) +
+        out += ZUVAPadToColumns(ZUVATerminalText(item.bead->code), codeWidth) + "  " + ZUVAPadToColumns(shownName(*item.bead), nameWidth) +
                "  " + tail;
     }
     return out;

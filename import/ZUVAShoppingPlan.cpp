@@ -9,21 +9,6 @@
 #include "import/ZUVAColorAssignment.h"
 #include "import/ZUVANearestColor.h"
 
-namespace {
-
-// Columns are counted in characters, not bytes ("Caffe Latté").
-std::size_t Width(const std::string &utf8)
-{
-    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::string PadRight(const std::string &text, std::size_t width)
-{
-    return text + std::string(width - std::min(width, Width(text)), ' ');
-}
-
-}  // namespace
-
 ZUVABagSize ZUVASeriesBagSize(const std::string &series)
 {
     // The catalog's figure is the maker's usual single-color bag; a table of
@@ -55,18 +40,18 @@ std::string ZUVAFormatPurchases(const std::vector<ZUVAPurchase> &purchases)
 {
     std::size_t codeWidth = 4, nameWidth = 4;
     for (const ZUVAPurchase &p : purchases) {
-        codeWidth = std::max(codeWidth, Width(ZUVATerminalText(p.bead->code)));
-        nameWidth = std::max(nameWidth, Width(ZUVATerminalText(p.bead->name)));
+        codeWidth = std::max(codeWidth, ZUVATerminalColumns(ZUVATerminalText(p.bead->code)));
+        nameWidth = std::max(nameWidth, ZUVATerminalColumns(ZUVATerminalText(p.bead->name)));
     }
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, "%8s %8s %8s %6s\n", "need", "in-stock", "to-buy", "bags");
-    std::string out = PadRight("code", codeWidth) + "  " + PadRight("name", nameWidth) + " " + numbers;
+    std::string out = ZUVAPadToColumns("code", codeWidth) + "  " + ZUVAPadToColumns("name", nameWidth) + " " + numbers;
     std::int64_t bags = 0;
     for (const ZUVAPurchase &p : purchases) {
         std::snprintf(numbers, sizeof numbers, "%8lld %8lld %8lld %6lld\n", (long long)p.need, (long long)p.inStock,
                       (long long)p.toBuy, (long long)p.bags);
-        out += PadRight(ZUVATerminalText(p.bead->code), codeWidth) + "  " +
-               PadRight(ZUVATerminalText(p.bead->name), nameWidth) + " " + numbers;
+        out += ZUVAPadToColumns(ZUVATerminalText(p.bead->code), codeWidth) + "  " +
+               ZUVAPadToColumns(ZUVATerminalText(p.bead->name), nameWidth) + " " + numbers;
         bags += p.bags;
     }
     return out + "bags to buy: " + std::to_string(bags) + "\n";
