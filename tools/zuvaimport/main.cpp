@@ -123,6 +123,24 @@ int RemovePalette(const ZUVAImportOptions &options)
     return FinishStandardOutput();
 }
 
+// The --stock file, checked against the palette; 0, or the exit status.
+int ReadOwnedBeads(const ZUVAImportOptions &options, const ZUVABeadPalette &palette, ZUVABeadStock &owned)
+{
+    if (options.stockPath.empty())
+        return 0;
+    if (const std::string error = ZUVAReadStockFile(options.stockPath, owned); !error.empty()) {
+        Complain(error);
+        return kExitFailure;
+    }
+    // A code of another series, or mistyped, would silently count as none.
+    if (const std::string code = ZUVAUnknownStockCode(owned, palette); !code.empty()) {
+        Complain(zuvatool::Message("zuvaimport", "手持ちのビーズのファイル '%1' のコード '%2' はこのパレットにありません")
+                     .With({options.stockPath, code}));
+        return kExitUsage;
+    }
+    return 0;
+}
+
 int Import(const ZUVAImportOptions &options, const std::vector<std::string> &folders)
 {
     ZUVABeadPalette palette;
@@ -140,18 +158,8 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
         }
     }
     ZUVABeadStock owned;
-    if (!options.stockPath.empty()) {
-        if (const std::string error = ZUVAReadStockFile(options.stockPath, owned); !error.empty()) {
-            Complain(error);
-            return kExitFailure;
-        }
-        // A code of another series, or mistyped, would silently count as none.
-        if (const std::string code = ZUVAUnknownStockCode(owned, palette); !code.empty()) {
-            Complain(zuvatool::Message("zuvaimport", "手持ちのビーズのファイル '%1' のコード '%2' はこのパレットにありません")
-                         .With({options.stockPath, code}));
-            return kExitUsage;
-        }
-    }
+    if (const int status = ReadOwnedBeads(options, palette, owned); status != 0)
+        return status;
     if (const std::string error = ZUVAChooseBeads(palette, choice); !error.empty()) {
         Complain(error);
         return kExitUsage;
@@ -243,17 +251,8 @@ int Shopping(const ZUVAImportOptions &options, const std::vector<std::string> &f
         return kExitFailure;
     }
     ZUVABeadStock owned;
-    if (!options.stockPath.empty()) {
-        if (const std::string error = ZUVAReadStockFile(options.stockPath, owned); !error.empty()) {
-            Complain(error);
-            return kExitFailure;
-        }
-        if (const std::string code = ZUVAUnknownStockCode(owned, palette); !code.empty()) {
-            Complain(zuvatool::Message("zuvaimport", "手持ちのビーズのファイル '%1' のコード '%2' はこのパレットにありません")
-                         .With({options.stockPath, code}));
-            return kExitUsage;
-        }
-    }
+    if (const int status = ReadOwnedBeads(options, palette, owned); status != 0)
+        return status;
     CZUVAData design;
     design.ResetToNewDesign(16, 16);
     std::string cause;
