@@ -54,7 +54,9 @@ int Follow(int given, int givenSide, int otherSide)
 CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(const QString &)> tell)
     : QDialog(parent), m_Tell(std::move(tell)), m_nStartAcross(kStartAcross)
 {
-    m_Worker.setMaxThreadCount(1);
+    // One job at a time works out the preview (m_bBusy); the pool's other
+    // threads help it choose colors.
+    m_Import.SetThreadPool(&m_Worker);
     setWindowTitle(tr("画像から作成"));
 
     m_pPath = new QLineEdit(this);

@@ -79,7 +79,7 @@ std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUV
             else if (!chosen.cellColors)
                 chosen.cellColors =
                     std::make_shared<const ZUVACellColors>(ZUVASolidCellLabs(source.converter, source.cells));
-            chosen.chooser = std::make_shared<CZUVAColorChooser>(chosen.cellColors, source.colorLabs, chosen.threads,
+            chosen.chooser = std::make_shared<CZUVAColorChooser>(chosen.cellColors, source.colorLabs, chosen.pool,
                                                                  chosen.table);
         }
         chosen.limit = count;

@@ -29,7 +29,7 @@ struct ZUVAChosenColors {
     std::vector<int> indices;
     std::shared_ptr<CZUVAColorChooser> chooser;
     std::shared_ptr<const ZUVACellColors> cellColors;  // the cells' own, kept while only the palette changes
-    int threads = 1;                  // that work out the differences
+    QThreadPool *pool = nullptr;          // whose free threads help work out the differences
     std::vector<float> *table = nullptr;  // memory for them, kept from one chooser to the next
 };
 

@@ -3,7 +3,6 @@
 #include "import/ZUVAImportPipeline.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAPictureReader.h"
@@ -167,8 +166,9 @@ const std::vector<int> &CZUVAImportPreview::Pins()
                 m_CellLabs->push_back((*m_AllLabs)[i]);
     }
     if (!m_Mapped) {
-        // A preview is waited for: every core works out the differences.
-        m_Chosen.threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        // A preview is waited for: the free threads of the caller's pool
+        // help work out the differences.
+        m_Chosen.pool = m_pPool;
         // A new size or palette needs a new table of the same size or so: its
         // memory, already in use, is not handed back and asked for again.
         m_Chosen.table = &m_Table;
