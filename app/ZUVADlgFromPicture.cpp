@@ -408,9 +408,9 @@ CZUVADlgFromPicture::Request CZUVADlgFromPicture::CurrentRequest() const
     Request request;
     if (const ZUVABrand *brand = ZUVAFindBrand(BrandName())) {
         request.palette = brand->beads;
-        ZUVABeadChoice choice;
-        choice.materials = m_pMaterials->Materials();
-        if (!ZUVAChooseBeads(request.palette, choice).empty())
+        ZUVABeadSelection selection;
+        selection.materials = m_pMaterials->Materials();
+        if (!ZUVASelectBeads(request.palette, selection).empty())
             request.palette.clear();
     }
     request.size = QSize(m_pWidth->value(), m_pHeight->value());

@@ -106,7 +106,7 @@ private:
     std::vector<ZUVALab> m_ColorLabs;               // palette
     std::vector<float> m_Table;                     // the choice's memory, before the choice that uses it
     ZUVAChosenColors m_Chosen;                      // picture, size, palette
-    std::optional<std::vector<int>> m_Mapped;       // everything but the cleaning after the choice
+    std::optional<std::vector<int>> m_Assigned;     // everything but the cleaning after the choice
     std::optional<std::vector<int>> m_Pins;         // everything
     ZUVADesignQuality m_Quality;                    // everything
     std::vector<int> m_NoPins;

@@ -142,7 +142,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        ZUVAChooseBeads(palette, ZUVABeadChoice{});
+        ZUVASelectBeads(palette, ZUVABeadSelection{});
         g_Setup.palettes[brand] = palette;
     }
     if (!MakeBenchPhoto(6000, 4000).save(QString::fromStdString(g_Setup.photo), "JPEG", 90)) {

@@ -25,7 +25,7 @@ struct Options {
 ZUVABeadPalette SolidAndPearl(const char *brand)
 {
     ZUVABeadPalette palette = BundledPalette(brand);
-    ZUVAChooseBeads(palette, ZUVABeadChoice{});
+    ZUVASelectBeads(palette, ZUVABeadSelection{});
     return palette;
 }
 
@@ -59,7 +59,7 @@ private slots:
             preview.SetMaxColors(o.maxColors);
             preview.SetDither(o.dither);
             const std::vector<int> fresh =
-                ZUVAPictureToPins(picture, o.size.width(), o.size.height(), palette, o.maxColors, o.dither);
+                ZUVARunImportPipeline(picture, o.size.width(), o.size.height(), palette, o.maxColors, o.dither);
             QVERIFY2(preview.Pins() == fresh, qPrintable(QStringLiteral("%1 x %2 %3 max %4 dither %5")
                                                              .arg(o.size.width())
                                                              .arg(o.size.height())
