@@ -1,7 +1,8 @@
 // The preview of a picture import keeps what an option change does not
 // touch; whatever order the options change in, its result is exactly a
-// fresh import's with the same options. Matching a palette to a brand takes
-// each color to its nearest bead and merges colors that meet on one.
+// fresh import's with the same options, however many threads help it.
+// Matching a palette to a brand takes each color to its nearest bead and
+// merges colors that meet on one.
 #include <QtTest>
 #include <set>
 
@@ -39,6 +40,11 @@ private slots:
     {
         const QImage picture = importtest::PaintedScene(300, 200);
         CZUVAImportPreview preview;
+        // Helped by a pool's threads, as in the dialog, against an import
+        // that works alone.
+        QThreadPool pool;
+        pool.setMaxThreadCount(3);
+        preview.SetThreadPool(&pool);
         preview.SetPicture(picture);
         // One option at a time, back and forth, so every kept part is used again.
         const std::vector<Options> steps = {
