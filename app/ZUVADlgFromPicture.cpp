@@ -164,10 +164,10 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     scroll->setWidget(options);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    // Its full width when the screen has room, else what is left beside
-    // the views' least, scrolled across.
+    // Its full width when the dialog has room for it beside the views'
+    // least, else what is left, scrolled across (set once the dialog's
+    // size is known, below).
     const int optionsWidth = options->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
-    scroll->setMinimumWidth(std::min(optionsWidth, fontMetrics().averageCharWidth() * 24));
     scroll->setMaximumWidth(optionsWidth + 2 * scroll->frameWidth());
     scroll->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
     m_pViews = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -189,6 +189,12 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     QSize wanted(960, 640);
     if (screen != nullptr)
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    // A control cut off at the edge is a trap; a small preview is not.
+    const int viewsLeast = 2 * fontMetrics().averageCharWidth() * 16;
+    const int spare = wanted.width() - viewsLeast - layout->contentsMargins().left() -
+                      layout->contentsMargins().right() - 2 * std::max(0, top->spacing());
+    scroll->setMinimumWidth(std::clamp(spare, std::min(optionsWidth, fontMetrics().averageCharWidth() * 24),
+                                       optionsWidth + 2 * scroll->frameWidth()));
     resize(wanted);
 
     connect(m_pWidth, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::OnWidthChanged);
