@@ -54,7 +54,9 @@ int Follow(int given, int givenSide, int otherSide)
 CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(const QString &)> tell)
     : QDialog(parent), m_Tell(std::move(tell)), m_nStartAcross(kStartAcross)
 {
-    m_Worker.setMaxThreadCount(1);
+    // One job at a time works out the preview (m_bBusy); the pool's other
+    // threads help it choose colors.
+    m_Import.SetThreadPool(&m_Worker);
     setWindowTitle(tr("画像から作成"));
 
     m_pPath = new QLineEdit(this);
@@ -162,10 +164,10 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     scroll->setWidget(options);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    // Its full width when the screen has room, else what is left beside
-    // the views' least, scrolled across.
+    // Its full width when the dialog has room for it beside the views'
+    // least, else what is left, scrolled across (set once the dialog's
+    // size is known, below).
     const int optionsWidth = options->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
-    scroll->setMinimumWidth(std::min(optionsWidth, fontMetrics().averageCharWidth() * 24));
     scroll->setMaximumWidth(optionsWidth + 2 * scroll->frameWidth());
     scroll->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
     m_pViews = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -187,6 +189,12 @@ CZUVADlgFromPicture::CZUVADlgFromPicture(QWidget *parent, std::function<void(con
     QSize wanted(960, 640);
     if (screen != nullptr)
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    // A control cut off at the edge is a trap; a small preview is not.
+    const int viewsLeast = 2 * fontMetrics().averageCharWidth() * 16;
+    const int spare = wanted.width() - viewsLeast - layout->contentsMargins().left() -
+                      layout->contentsMargins().right() - 2 * std::max(0, top->spacing());
+    scroll->setMinimumWidth(std::clamp(spare, std::min(optionsWidth, fontMetrics().averageCharWidth() * 24),
+                                       optionsWidth + 2 * scroll->frameWidth()));
     resize(wanted);
 
     connect(m_pWidth, &QSpinBox::valueChanged, this, &CZUVADlgFromPicture::OnWidthChanged);
@@ -406,9 +414,9 @@ CZUVADlgFromPicture::Request CZUVADlgFromPicture::CurrentRequest() const
     Request request;
     if (const ZUVABrand *brand = ZUVAFindBrand(BrandName())) {
         request.palette = brand->beads;
-        ZUVABeadChoice choice;
-        choice.materials = m_pMaterials->Materials();
-        if (!ZUVAChooseBeads(request.palette, choice).empty())
+        ZUVABeadSelection selection;
+        selection.materials = m_pMaterials->Materials();
+        if (!ZUVASelectBeads(request.palette, selection).empty())
             request.palette.clear();
     }
     request.size = QSize(m_pWidth->value(), m_pHeight->value());

@@ -118,7 +118,7 @@ private:
 
     std::function<void(const QString &)> m_Tell;
     CZUVAImportPreview m_Import;  // the worker's while m_bBusy
-    QThreadPool m_Worker;
+    QThreadPool m_Worker;  // the preview's job, and help for it from the other threads
     bool m_bBusy = false;
     std::optional<Request> m_Pending;  // asked for while the worker was busy
     int m_nGeneration = 0;             // of the latest work started or shown

@@ -44,9 +44,9 @@ ZUVABeadPalette CZUVADlgMatchBrand::Beads() const
     if (brand == nullptr)
         return {};
     ZUVABeadPalette beads = brand->beads;
-    ZUVABeadChoice choice;
-    choice.materials = m_pMaterials->Materials();
-    if (!ZUVAChooseBeads(beads, choice).empty())
+    ZUVABeadSelection selection;
+    selection.materials = m_pMaterials->Materials();
+    if (!ZUVASelectBeads(beads, selection).empty())
         return {};
     return beads;
 }

@@ -79,17 +79,17 @@ std::string ZUVAReadCodeFile(const std::string &path, std::set<std::string, std:
     return {};
 }
 
-std::string ZUVAChooseBeads(ZUVABeadPalette &palette, const ZUVABeadChoice &choice)
+std::string ZUVASelectBeads(ZUVABeadPalette &palette, const ZUVABeadSelection &selection)
 {
     // A list none of whose codes the palette knows is a list for another brand
     // or mistyped: using it would silently change nothing, or everything.
-    if (!choice.excluded.empty() && !AnyInPalette(choice.excluded, palette))
+    if (!selection.excluded.empty() && !AnyInPalette(selection.excluded, palette))
         return "none of the codes given to --exclude is a color of this palette";
-    if (choice.onlyListed && !AnyInPalette(choice.listed, palette))
+    if (selection.onlyListed && !AnyInPalette(selection.listed, palette))
         return "none of the codes in the --only file is a color of this palette";
     std::erase_if(palette, [&](const ZUVABead &bead) {
-        return !choice.materials.contains(bead.material) || choice.excluded.contains(bead.code) ||
-               (choice.onlyListed && !choice.listed.contains(bead.code));
+        return !selection.materials.contains(bead.material) || selection.excluded.contains(bead.code) ||
+               (selection.onlyListed && !selection.listed.contains(bead.code));
     });
     if (palette.empty())
         return "no color of the palette is left by --materials, --exclude and --only";

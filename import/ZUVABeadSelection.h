@@ -8,7 +8,7 @@
 
 #include "import/ZUVABeadPalette.h"
 
-struct ZUVABeadChoice {
+struct ZUVABeadSelection {
     std::set<ZUVABeadMaterial> materials = {ZUVABeadMaterial::Solid, ZUVABeadMaterial::Pearl};
     std::set<std::string, std::less<>> excluded;  // codes never to use
     bool onlyListed = false;                       // use only the codes in listed
@@ -27,7 +27,7 @@ std::set<std::string, std::less<>> ZUVASplitCodeList(std::string_view text);
 // what is wrong.
 std::string ZUVAReadCodeFile(const std::string &path, std::set<std::string, std::less<>> &codes);
 
-// Narrows palette to the beads choice allows, keeping their order. Returns
+// Narrows palette to the beads selection allows, keeping their order. Returns
 // an empty text on success, else what is wrong: codes of which none is in
 // the palette, or no bead left.
-std::string ZUVAChooseBeads(ZUVABeadPalette &palette, const ZUVABeadChoice &choice);
+std::string ZUVASelectBeads(ZUVABeadPalette &palette, const ZUVABeadSelection &selection);

@@ -10,14 +10,14 @@
 
 namespace {
 
-// Maps the cells with only the given palette colors; returns palette indices.
-std::vector<int> MapWith(const CZUVALabConverter &converter, const std::vector<ZUVALinearRgb> &colors,
-                         const std::vector<int> &allowed, const ZUVACellGrid &cells, ZUVADither dither)
+// Assigns the cells only the given palette colors; returns palette indices.
+std::vector<int> AssignWith(const CZUVALabConverter &converter, const std::vector<ZUVALinearRgb> &colors,
+                            const std::vector<int> &allowed, const ZUVACellGrid &cells, ZUVADither dither)
 {
     std::vector<ZUVALinearRgb> subset;
     for (const int i : allowed)
         subset.push_back(colors[std::size_t(i)]);
-    std::vector<int> pins = CZUVAPinMapper(converter, subset).Map(cells, dither);
+    std::vector<int> pins = CZUVAColorAssigner(converter, subset).Assign(cells, dither);
     for (int &p : pins)
         if (p >= 0)
             p = allowed[std::size_t(p)];
@@ -65,8 +65,8 @@ std::vector<ZUVALab> ZUVASolidCellLabs(const CZUVALabConverter &converter, const
     return ZUVALabsOf(converter, solid);
 }
 
-std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUVADither dither,
-                                 ZUVAChosenColors *kept, ZUVAStockLimit *stock)
+std::vector<int> ZUVAChooseAndAssign(const ZUVAPinSource &source, int maxColors, ZUVADither dither,
+                                     ZUVAChosenColors *kept, ZUVAStockLimit *stock)
 {
     ZUVAChosenColors own;
     ZUVAChosenColors &chosen = kept != nullptr ? *kept : own;
@@ -79,14 +79,14 @@ std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUV
             else if (!chosen.cellColors)
                 chosen.cellColors =
                     std::make_shared<const ZUVACellColors>(ZUVASolidCellLabs(source.converter, source.cells));
-            chosen.chooser = std::make_shared<CZUVAColorChooser>(chosen.cellColors, source.colorLabs, chosen.threads,
+            chosen.chooser = std::make_shared<CZUVAColorChooser>(chosen.cellColors, source.colorLabs, chosen.pool,
                                                                  chosen.table);
         }
         chosen.limit = count;
         chosen.indices = chosen.chooser->Choose(count);
         return chosen.indices;
     };
-    const auto map = [&](const std::vector<int> &allowed) {
+    const auto assign = [&](const std::vector<int> &allowed) {
         // Without dithering, each cell's nearest allowed color can be read
         // off the differences the choice worked out, when it kept them.
         if (dither == ZUVADither::None && chosen.chooser) {
@@ -100,7 +100,7 @@ std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUV
                 return pins;
             }
         }
-        return MapWith(source.converter, source.colors, allowed, source.cells, dither);
+        return AssignWith(source.converter, source.colors, allowed, source.cells, dither);
     };
 
     const std::size_t paletteSize = source.colors.size();
@@ -112,12 +112,12 @@ std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUV
         allowed = choose(limit);
     if (stock != nullptr)
         return WithinStock(source, allowed, *stock);
-    std::vector<int> pins = map(allowed);
+    std::vector<int> pins = assign(allowed);
     // Only a palette of 254 colors can get here, and only with dithering or
     // a picture that needs every one of them.
     if (ColorsUsed(pins) > std::size_t(limit)) {
         allowed = choose(limit);
-        pins = map(allowed);
+        pins = assign(allowed);
     }
     return pins;
 }

@@ -29,7 +29,7 @@ struct ZUVAChosenColors {
     std::vector<int> indices;
     std::shared_ptr<CZUVAColorChooser> chooser;
     std::shared_ptr<const ZUVACellColors> cellColors;  // the cells' own, kept while only the palette changes
-    int threads = 1;                  // that work out the differences
+    QThreadPool *pool = nullptr;          // whose free threads help work out the differences
     std::vector<float> *table = nullptr;  // memory for them, kept from one chooser to the next
 };
 
@@ -48,8 +48,8 @@ struct ZUVAStockLimit {
 // With a stock (no dithering), the colors are chosen as without one, and
 // the cells then get the beads of those colors within their counts with
 // the least total difference; empty when the stock holds too few beads.
-std::vector<int> ZUVACellsToPins(const ZUVAPinSource &source, int maxColors, ZUVADither dither,
-                                 ZUVAChosenColors *kept = nullptr, ZUVAStockLimit *stock = nullptr);
+std::vector<int> ZUVAChooseAndAssign(const ZUVAPinSource &source, int maxColors, ZUVADither dither,
+                                     ZUVAChosenColors *kept = nullptr, ZUVAStockLimit *stock = nullptr);
 
 // The CIELAB values of the cells that get a pin, in cell order.
 std::vector<ZUVALab> ZUVASolidCellLabs(const CZUVALabConverter &converter, const ZUVACellGrid &cells);

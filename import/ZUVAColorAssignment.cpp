@@ -33,17 +33,18 @@ std::vector<ZUVALab> ZUVALabsOf(const CZUVALabConverter &converter, const std::v
     return labs;
 }
 
-CZUVAPinMapper::CZUVAPinMapper(const CZUVALabConverter &converter, const std::vector<ZUVALinearRgb> &colors)
+CZUVAColorAssigner::CZUVAColorAssigner(const CZUVALabConverter &converter,
+                                       const std::vector<ZUVALinearRgb> &colors)
     : m_Converter(converter), m_Colors(colors), m_Nearest(ZUVALabsOf(converter, colors))
 {
 }
 
-std::vector<int> CZUVAPinMapper::Map(const ZUVACellGrid &cells, ZUVADither dither) const
+std::vector<int> CZUVAColorAssigner::Assign(const ZUVACellGrid &cells, ZUVADither dither) const
 {
-    return dither == ZUVADither::FloydSteinberg ? MapDiffused(cells) : MapNearest(cells);
+    return dither == ZUVADither::FloydSteinberg ? AssignDiffused(cells) : AssignNearest(cells);
 }
 
-std::vector<int> CZUVAPinMapper::MapNearest(const ZUVACellGrid &cells) const
+std::vector<int> CZUVAColorAssigner::AssignNearest(const ZUVACellGrid &cells) const
 {
     std::vector<int> result(cells.color.size(), -1);
     std::unordered_map<ZUVALinearRgb, int, RgbHash> first;  // color -> its first cell
@@ -67,7 +68,7 @@ std::vector<int> CZUVAPinMapper::MapNearest(const ZUVACellGrid &cells) const
     return result;
 }
 
-std::vector<int> CZUVAPinMapper::MapDiffused(const ZUVACellGrid &cells) const
+std::vector<int> CZUVAColorAssigner::AssignDiffused(const ZUVACellGrid &cells) const
 {
     const int w = cells.width, h = cells.height;
     std::vector<int> result(cells.color.size(), -1);

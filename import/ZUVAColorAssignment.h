@@ -8,17 +8,17 @@
 #include "import/ZUVANearestColor.h"
 #include "import/ZUVAImportLimits.h"
 
-class CZUVAPinMapper {
+class CZUVAColorAssigner {
 public:
     // colors: the palette in linear light; matching is by their CIELAB values.
-    CZUVAPinMapper(const CZUVALabConverter &converter, const std::vector<ZUVALinearRgb> &colors);
+    CZUVAColorAssigner(const CZUVALabConverter &converter, const std::vector<ZUVALinearRgb> &colors);
 
     // The palette index of every cell, row by row; -1 for an empty cell.
-    std::vector<int> Map(const ZUVACellGrid &cells, ZUVADither dither) const;
+    std::vector<int> Assign(const ZUVACellGrid &cells, ZUVADither dither) const;
 
 private:
-    std::vector<int> MapNearest(const ZUVACellGrid &cells) const;
-    std::vector<int> MapDiffused(const ZUVACellGrid &cells) const;
+    std::vector<int> AssignNearest(const ZUVACellGrid &cells) const;
+    std::vector<int> AssignDiffused(const ZUVACellGrid &cells) const;
 
     const CZUVALabConverter &m_Converter;
     std::vector<ZUVALinearRgb> m_Colors;

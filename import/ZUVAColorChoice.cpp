@@ -1,5 +1,6 @@
 #include "import/ZUVAColorChoice.h"
 
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -9,8 +10,6 @@
 #include <limits>
 #include <mutex>
 #include <set>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -67,12 +66,13 @@ std::vector<Pool> PoolByCube(const std::vector<Pool> &colors, double edge)
 }
 
 // Runs work(from, to) over 0..count, a share at a time, on this thread and
-// on threads - 1 helpers that take shares as soon as they start. This
-// thread waits only for shares a helper has taken, never for a helper to
-// start: a machine slow to start one loses nothing by it. Each share is
-// worked out alone, so the results are the same however the shares fall.
+// on as many of the pool's threads as are free, up to one fewer than it
+// may run (this thread makes up the number). This thread waits only for
+// shares a helper has taken, never for a helper to start: a pool busy
+// elsewhere costs nothing but the help. Each share is worked out alone, so
+// the results are the same however the shares fall.
 template <typename Work>
-void InShares(int threads, std::size_t count, const Work &work)
+void InShares(QThreadPool *pool, std::size_t count, const Work &work)
 {
     struct Shares {
         std::atomic<std::size_t> next{0};
@@ -94,7 +94,8 @@ void InShares(int threads, std::size_t count, const Work &work)
         }
     };
     // Alone, the work is one call, and a failure in it is the caller's.
-    if (threads <= 1 || count <= 1) {
+    const int helpers = pool != nullptr ? pool->maxThreadCount() - 1 : 0;
+    if (helpers <= 0 || count <= 1) {
         if (count > 0)
             work(std::size_t(0), count);
         return;
@@ -102,13 +103,11 @@ void InShares(int threads, std::size_t count, const Work &work)
     const auto shares = std::make_shared<Shares>();
     shares->count = count;
     shares->work = &work;
-    for (int t = 1; t < threads; ++t) {
-        try {
-            std::thread([shares] { shares->Take(); }).detach();
-        } catch (const std::system_error &) {
-            break;  // no helper: this thread works every share
-        }
-    }
+    // A helper that starts after the last share was taken finds none and
+    // ends; it holds the shares' state, not this frame.
+    for (int h = 0; h < helpers && std::size_t(h + 1) < count; ++h)
+        if (!pool->tryStart([shares] { shares->Take(); }))
+            break;  // no thread free: this thread works the rest
     shares->Take();
     std::unique_lock<std::mutex> guard(shares->lock);
     shares->finished.wait(guard, [&] { return shares->done == count; });
@@ -122,8 +121,8 @@ public:
     // table: where the differences are kept (its memory is reused).
     // poolColumns: the pools laid out for rows of differences, when at hand.
     Search(const std::vector<Pool> &pools, const CZUVALabColumns *poolColumns, const std::vector<ZUVALab> &palette,
-           int threads, std::vector<float> &table)
-        : m_Pools(pools), m_nPools(pools.size()), m_nColors(palette.size()), m_nThreads(threads), m_Differences(table)
+           QThreadPool *pool, std::vector<float> &table)
+        : m_Pools(pools), m_nPools(pools.size()), m_nColors(palette.size()), m_pPool(pool), m_Differences(table)
     {
         m_Differences.resize(m_nPools * m_nColors);
         // CIEDE2000 is symmetric: a color's column is one row from the color
@@ -145,7 +144,7 @@ public:
                 std::copy(column.begin(), column.end(), m_Differences.begin() + std::ptrdiff_t(c * m_nPools));
             }
         };
-        InShares(m_nThreads, m_nColors, fill);
+        InShares(m_pPool, m_nColors, fill);
     }
 
     // Each pool's nearest of the candidates (ascending palette indices; the
@@ -222,7 +221,7 @@ private:
     std::size_t BestAlone() const
     {
         std::vector<double> totals(m_nColors);
-        InShares(m_nThreads, m_nColors, [&](std::size_t from, std::size_t to) {
+        InShares(m_pPool, m_nColors, [&](std::size_t from, std::size_t to) {
             for (std::size_t c = from; c < to; ++c) {
                 const float *column = Column(c);
                 double total = 0;
@@ -265,7 +264,7 @@ private:
         for (std::size_t c = 0; c < m_nColors; ++c)
             if (!m_bChosen[c] && bounds[c] == std::numeric_limits<double>::infinity())
                 unknown.push_back(c);
-        InShares(m_nThreads, unknown.size(), [&](std::size_t from, std::size_t to) {
+        InShares(m_pPool, unknown.size(), [&](std::size_t from, std::size_t to) {
             for (std::size_t i = from; i < to; ++i)
                 bounds[unknown[i]] = Gain(unknown[i]);
         });
@@ -346,7 +345,7 @@ private:
         // Each incoming color's changes stand alone: worked out in shares,
         // then taken in order, as one loop would take them.
         std::vector<double> common(m_nColors, 0.0), loss(m_nColors * m_nColors, 0.0);
-        InShares(m_nThreads, m_nColors, [&](std::size_t from, std::size_t to) {
+        InShares(m_pPool, m_nColors, [&](std::size_t from, std::size_t to) {
             for (std::size_t in = from; in < to; ++in) {
                 if (m_bChosen[in])
                     continue;
@@ -400,7 +399,7 @@ private:
 
     const std::vector<Pool> &m_Pools;
     std::size_t m_nPools, m_nColors;
-    int m_nThreads;
+    QThreadPool *m_pPool;
     std::vector<float> &m_Differences;  // color-major: every pool of color 0, then of color 1, ...
     std::vector<double> m_Weights;  // each pool's, for the loops over pools
     std::vector<Nearest> m_Nearest;
@@ -435,14 +434,14 @@ ZUVACellColors::ZUVACellColors(const std::vector<ZUVALab> &cells)
 }
 
 CZUVAColorChooser::CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
-                                     int threads, std::vector<float> *table)
-    : CZUVAColorChooser(std::make_shared<const ZUVACellColors>(cells), palette, threads, table)
+                                     QThreadPool *pool, std::vector<float> *table)
+    : CZUVAColorChooser(std::make_shared<const ZUVACellColors>(cells), palette, pool, table)
 {
 }
 
 CZUVAColorChooser::CZUVAColorChooser(std::shared_ptr<const ZUVACellColors> cellColors,
-                                     const std::vector<ZUVALab> &palette, int threads, std::vector<float> *table)
-    : m_pCellColors(std::move(cellColors)), m_Palette(palette), m_nThreads(threads), m_pTable(table)
+                                     const std::vector<ZUVALab> &palette, QThreadPool *pool, std::vector<float> *table)
+    : m_pCellColors(std::move(cellColors)), m_Palette(palette), m_pPool(pool), m_pTable(table)
 {
 }
 
@@ -459,7 +458,7 @@ std::vector<int> CZUVAColorChooser::Choose(int maxColors)
         if (colors.size() * m_Palette.size() <= kMatrixBudget) {
             // The table the search needs also tells each color's nearest.
             prepared.search =
-                std::make_unique<Search>(colors, &m_pCellColors->columns, m_Palette, m_nThreads, Table());
+                std::make_unique<Search>(colors, &m_pCellColors->columns, m_Palette, m_pPool, Table());
             std::vector<int> every(m_Palette.size());
             for (std::size_t c = 0; c < every.size(); ++c)
                 every[c] = int(c);
@@ -482,7 +481,7 @@ std::vector<int> CZUVAColorChooser::Choose(int maxColors)
     // Past the budget, the differences are worked out only once some limit
     // needs them.
     if (!m_pPrepared->search)
-        m_pPrepared->search = std::make_unique<Search>(m_pPrepared->cubes, nullptr, m_Palette, m_nThreads, Table());
+        m_pPrepared->search = std::make_unique<Search>(m_pPrepared->cubes, nullptr, m_Palette, m_pPool, Table());
     return m_pPrepared->search->Run(maxColors);
 }
 

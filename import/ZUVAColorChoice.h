@@ -7,6 +7,8 @@
 
 #include "import/ZUVANearestColor.h"
 
+class QThreadPool;
+
 // cells: the color of every cell that gets a pin. Returns at most maxColors
 // palette indices, ascending. When the cells' nearest colors number no more
 // than maxColors, those are the answer; otherwise the set is found by adding
@@ -36,15 +38,16 @@ struct ZUVACellColors {
 // every palette color) is worked out once, at the first Choose.
 class CZUVAColorChooser {
 public:
-    // threads: how many may work out the differences (the answer is the same).
-    // table: where to keep the differences, whose memory a chooser made
+    // pool: whose free threads help work out the differences, the caller's
+    // own (the answer is the same whatever it has free); null: this thread
+    // alone. table: where to keep the differences, whose memory a chooser made
     // after this one can use again (it must outlive the chooser); null:
     // the chooser's own.
-    CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette, int threads = 1,
-                      std::vector<float> *table = nullptr);
+    CZUVAColorChooser(const std::vector<ZUVALab> &cells, const std::vector<ZUVALab> &palette,
+                      QThreadPool *pool = nullptr, std::vector<float> *table = nullptr);
     // The cells' colors worked out already, for another palette.
     CZUVAColorChooser(std::shared_ptr<const ZUVACellColors> cellColors, const std::vector<ZUVALab> &palette,
-                      int threads = 1, std::vector<float> *table = nullptr);
+                      QThreadPool *pool = nullptr, std::vector<float> *table = nullptr);
     ~CZUVAColorChooser();
     CZUVAColorChooser(const CZUVAColorChooser &) = delete;
     CZUVAColorChooser &operator=(const CZUVAColorChooser &) = delete;
@@ -64,7 +67,7 @@ private:
 
     std::shared_ptr<const ZUVACellColors> m_pCellColors;
     const std::vector<ZUVALab> &m_Palette;
-    int m_nThreads = 1;
+    QThreadPool *m_pPool = nullptr;
     std::vector<float> *m_pTable;
     std::unique_ptr<Prepared> m_pPrepared;
 };

@@ -19,9 +19,9 @@ void ZUVAKeepCleanedWithinStock(ZUVABeadGrid &grid, const ZUVAStockLimit &stock)
         }
 }
 
-std::vector<int> ZUVAPictureToPins(const QImage &picture, int width, int height, const ZUVABeadPalette &palette,
-                                   int maxColors, ZUVADither dither, const ZUVACleanupOptions &cleanup,
-                                   ZUVAPictureReport *report, ZUVAStockLimit *stock)
+std::vector<int> ZUVARunImportPipeline(const QImage &picture, int width, int height, const ZUVABeadPalette &palette,
+                                       int maxColors, ZUVADither dither, const ZUVACleanupOptions &cleanup,
+                                       ZUVAPictureReport *report, ZUVAStockLimit *stock)
 {
     ZUVACellGrid cells = ZUVAAverageCells(picture, width, height);
     const CZUVALabConverter converter;
@@ -36,7 +36,7 @@ std::vector<int> ZUVAPictureToPins(const QImage &picture, int width, int height,
     if (cleanup.background.mode != ZUVABackground::Mode::None)
         background = ZUVARemoveBackground(cells, grid.wanted, cleanup.background);
     // The cells' CIELAB values are worked out only if a color limit needs them.
-    grid.beads = ZUVACellsToPins({converter, cells, colors, colorLabs, nullptr}, maxColors, dither, nullptr, stock);
+    grid.beads = ZUVAChooseAndAssign({converter, cells, colors, colorLabs, nullptr}, maxColors, dither, nullptr, stock);
     if (!needLabs || grid.beads.empty())
         return std::move(grid.beads);
     ZUVACleanBeads(grid, cleanup);

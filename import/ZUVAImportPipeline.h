@@ -22,9 +22,9 @@ struct ZUVAPictureReport {
 // palette bead; no dithering) no bead is used more often than its count,
 // the cleaning steps included; empty when the stock holds too few beads
 // (stock then says how many are needed and how many there are).
-std::vector<int> ZUVAPictureToPins(const QImage &picture, int width, int height, const ZUVABeadPalette &palette,
-                                   int maxColors, ZUVADither dither, const ZUVACleanupOptions &cleanup = {},
-                                   ZUVAPictureReport *report = nullptr, ZUVAStockLimit *stock = nullptr);
+std::vector<int> ZUVARunImportPipeline(const QImage &picture, int width, int height, const ZUVABeadPalette &palette,
+                                       int maxColors, ZUVADither dither, const ZUVACleanupOptions &cleanup = {},
+                                       ZUVAPictureReport *report = nullptr, ZUVAStockLimit *stock = nullptr);
 
 // After the cleaning steps of a design within a stock: the beads a step
 // moved past their counts go back within them (see ZUVAKeepWithinStock).

@@ -3,7 +3,6 @@
 #include "import/ZUVAImportPipeline.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "import/ZUVADesignSize.h"
 #include "import/ZUVAPictureReader.h"
@@ -68,7 +67,7 @@ void CZUVAImportPreview::ForgetBackground()
     m_Cleared.reset();
     m_CellLabs.reset();
     m_Chosen = {};
-    m_Mapped.reset();
+    m_Assigned.reset();
     m_Pins.reset();
 }
 
@@ -111,7 +110,7 @@ void CZUVAImportPreview::SetPalette(const ZUVABeadPalette &palette)
     std::shared_ptr<const ZUVACellColors> cellColors = std::move(m_Chosen.cellColors);
     m_Chosen = {};
     m_Chosen.cellColors = std::move(cellColors);
-    m_Mapped.reset();
+    m_Assigned.reset();
     m_Pins.reset();
 }
 
@@ -123,7 +122,7 @@ void CZUVAImportPreview::SetStock(const std::vector<std::int64_t> &counts)
         m_Stock.reset();
     else
         m_Stock = ZUVAStockLimit{counts};
-    m_Mapped.reset();
+    m_Assigned.reset();
     m_Pins.reset();
 }
 
@@ -132,7 +131,7 @@ void CZUVAImportPreview::SetMaxColors(int maxColors)
     if (maxColors == m_nMaxColors)
         return;
     m_nMaxColors = maxColors;
-    m_Mapped.reset();
+    m_Assigned.reset();
     m_Pins.reset();
 }
 
@@ -141,7 +140,7 @@ void CZUVAImportPreview::SetDither(ZUVADither dither)
     if (dither == m_Dither)
         return;
     m_Dither = dither;
-    m_Mapped.reset();
+    m_Assigned.reset();
     m_Pins.reset();
 }
 
@@ -166,21 +165,22 @@ const std::vector<int> &CZUVAImportPreview::Pins()
             if (!m_Cleared->empty[i])
                 m_CellLabs->push_back((*m_AllLabs)[i]);
     }
-    if (!m_Mapped) {
-        // A preview is waited for: every core works out the differences.
-        m_Chosen.threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    if (!m_Assigned) {
+        // A preview is waited for: the free threads of the caller's pool
+        // help work out the differences.
+        m_Chosen.pool = m_pPool;
         // A new size or palette needs a new table of the same size or so: its
         // memory, already in use, is not handed back and asked for again.
         m_Chosen.table = &m_Table;
-        m_Mapped = ZUVACellsToPins({m_Converter, *m_Cleared, m_Colors, m_ColorLabs, &*m_CellLabs}, m_nMaxColors,
-                                   m_Dither, &m_Chosen, m_Stock ? &*m_Stock : nullptr);
+        m_Assigned = ZUVAChooseAndAssign({m_Converter, *m_Cleared, m_Colors, m_ColorLabs, &*m_CellLabs},
+                                         m_nMaxColors, m_Dither, &m_Chosen, m_Stock ? &*m_Stock : nullptr);
     }
-    if (m_Mapped->empty()) {  // too few beads owned
+    if (m_Assigned->empty()) {  // too few beads owned
         m_Quality = {};
         m_Pins.emplace();
         return *m_Pins;
     }
-    ZUVABeadGrid grid{m_Size.width(), m_Size.height(), *m_Mapped, *m_AllLabs, m_ColorLabs};
+    ZUVABeadGrid grid{m_Size.width(), m_Size.height(), *m_Assigned, *m_AllLabs, m_ColorLabs};
     ZUVACleanBeads(grid, m_Cleanup);
     if (m_Stock)
         ZUVAKeepCleanedWithinStock(grid, *m_Stock);

@@ -56,6 +56,10 @@ public:
     // The count of every palette bead, for a design within them (the
     // palette then holds only beads owned; no dithering); empty: no limit.
     void SetStock(const std::vector<std::int64_t> &counts);
+    // The pool whose free threads help choose colors (the caller's, kept
+    // while this lives; the design is the same whatever it has free); null:
+    // only the thread asking for the pins works.
+    void SetThreadPool(QThreadPool *pool) { m_pPool = pool; }
 
     QSize GetSize() const { return m_Size; }
     const ZUVABeadPalette &GetPalette() const { return m_Palette; }
@@ -90,6 +94,7 @@ private:
     ZUVADither m_Dither = ZUVADither::None;
     ZUVACleanupOptions m_Cleanup;
     std::optional<ZUVAStockLimit> m_Stock;
+    QThreadPool *m_pPool = nullptr;
 
     // What the options have made so far; each is reset by the options it hangs on.
     std::optional<ZUVACellGrid> m_Cells;            // picture, size
@@ -101,7 +106,7 @@ private:
     std::vector<ZUVALab> m_ColorLabs;               // palette
     std::vector<float> m_Table;                     // the choice's memory, before the choice that uses it
     ZUVAChosenColors m_Chosen;                      // picture, size, palette
-    std::optional<std::vector<int>> m_Mapped;       // everything but the cleaning after the choice
+    std::optional<std::vector<int>> m_Assigned;     // everything but the cleaning after the choice
     std::optional<std::vector<int>> m_Pins;         // everything
     ZUVADesignQuality m_Quality;                    // everything
     std::vector<int> m_NoPins;

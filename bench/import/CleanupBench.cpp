@@ -123,7 +123,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", paletteError.c_str());
         return 1;
     }
-    ZUVAChooseBeads(hama, ZUVABeadChoice{});
+    ZUVASelectBeads(hama, ZUVABeadSelection{});
     const std::string photo = (folder / "photo.jpg").string();
     if (!MakeBenchPhoto(3000, 3000).save(QString::fromStdString(photo), "JPEG", 90)) {
         std::fprintf(stderr, "cannot write the photo in %s\n", folder.c_str());
@@ -144,7 +144,8 @@ int main(int argc, char **argv)
     for (const ZUVABead &bead : hama)
         colors.push_back(ZUVALinearOf(bead.r, bead.g, bead.b));
     const std::vector<ZUVALab> colorLabs = ZUVALabsOf(converter, colors);
-    g_In.grid = {kSide, kSide, ZUVACellsToPins({converter, g_In.cells, colors, colorLabs, nullptr}, 0, ZUVADither::None),
+    g_In.grid = {kSide, kSide,
+                 ZUVAChooseAndAssign({converter, g_In.cells, colors, colorLabs, nullptr}, 0, ZUVADither::None),
                  g_In.labs, colorLabs};
     g_In.background.mode = ZUVABackground::Mode::Color;
     g_In.background.color = g_In.cells.color[0];

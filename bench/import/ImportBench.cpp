@@ -139,7 +139,7 @@ int main(int argc, char **argv)
     }
     // zuvaimport matches only solid and pearl beads unless told otherwise:
     // the peer remaps to those same colors.
-    ZUVAChooseBeads(hama, ZUVABeadChoice{});
+    ZUVASelectBeads(hama, ZUVABeadSelection{});
     const std::string photo = (folder / "photo.jpg").string(), remap = (folder / "palette.png").string();
     if (!MakeBenchPhoto(6000, 4000).save(QString::fromStdString(photo), "JPEG", 90) ||
         !PaletteAsPicture(hama).save(QString::fromStdString(remap), "PNG")) {

@@ -1,6 +1,7 @@
 // The live preview of "make from a picture": a 6000 x 4000 JPEG photo is
 // opened once, then each option change (width, brand, max colors,
-// dithering) brings the preview up to date. Each refresh is timed beside a
+// dithering, background, isolated beads, rare colors) brings the preview up
+// to date, with the help of a pool's threads as in the dialog. Each refresh is timed beside a
 // whole zuvaimport run of the same photo with the same options, in the
 // same round, the two in turns of order (goal: a refresh at most a tenth
 // of the run). The summary gives min / median / max of the figures and of
@@ -8,8 +9,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -42,21 +45,40 @@ struct Options {
     std::string brand = "hama";
     int maxColors = 24;
     bool dither = false;
+    std::string background = "none";  // or #rrggbb
+    bool despeckle = false;
+    int minCount = 1;  // 1: no color is too rare
 };
 
 struct Setup {
     std::string importer, photo, output;
     QSize pictureSize;
     std::map<std::string, ZUVABeadPalette> palettes;  // solid and pearl beads, as the dialog keeps them
+    std::string sky;                                  // the top left cell's color, as #rrggbb
     CZUVAImportPreview *preview = nullptr;
 };
 Setup g_Setup;
 
 std::vector<std::string> ImporterArgs(const Options &o)
 {
-    return {g_Setup.importer, "--palette", o.brand, "--width", std::to_string(o.width), "--max-colors",
-            std::to_string(o.maxColors), "--dither", o.dither ? "floyd-steinberg" : "none", g_Setup.photo,
-            g_Setup.output};
+    std::vector<std::string> args = {g_Setup.importer,
+                                     "--palette",
+                                     o.brand,
+                                     "--width",
+                                     std::to_string(o.width),
+                                     "--max-colors",
+                                     std::to_string(o.maxColors),
+                                     "--dither",
+                                     o.dither ? "floyd-steinberg" : "none",
+                                     "--background",
+                                     o.background,
+                                     "--min-count",
+                                     std::to_string(o.minCount)};
+    if (o.despeckle)
+        args.push_back("--despeckle");
+    args.push_back(g_Setup.photo);
+    args.push_back(g_Setup.output);
+    return args;
 }
 
 // What the dialog does when an option changes: hands every option to the
@@ -70,6 +92,16 @@ std::size_t Refresh(const Options &o)
     preview.SetSize(size);
     preview.SetMaxColors(o.maxColors);
     preview.SetDither(o.dither ? ZUVADither::FloydSteinberg : ZUVADither::None);
+    ZUVACleanupOptions cleanup;
+    if (o.background != "none") {
+        const QColor color(QString::fromStdString(o.background));
+        cleanup.background.mode = ZUVABackground::Mode::Color;
+        cleanup.background.color =
+            ZUVALinearOf(std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()));
+    }
+    cleanup.despeckle = o.despeckle;
+    cleanup.minCount = o.minCount;
+    preview.SetCleanup(cleanup);
     return preview.Pins().size();
 }
 
@@ -119,7 +151,7 @@ void Line(const std::string &what, const std::string &name, const char *unit, co
     if (it == g_Figures.end() || it->second.empty())
         return;
     const BenchSpread s = SpreadOf(it->second);
-    std::printf("%-44s %9.3f / %9.3f / %9.3f %-3s %s\n", what.c_str(), s.min, s.median, s.max, unit, goal);
+    std::printf("%-52s %9.3f / %9.3f / %9.3f %-3s %s\n", what.c_str(), s.min, s.median, s.max, unit, goal);
 }
 
 }  // namespace
@@ -142,7 +174,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        ZUVAChooseBeads(palette, ZUVABeadChoice{});
+        ZUVASelectBeads(palette, ZUVABeadSelection{});
         g_Setup.palettes[brand] = palette;
     }
     if (!MakeBenchPhoto(6000, 4000).save(QString::fromStdString(g_Setup.photo), "JPEG", 90)) {
@@ -152,6 +184,8 @@ int main(int argc, char **argv)
 
     // Opened once, as the dialog opens it.
     CZUVAImportPreview preview;
+    QThreadPool pool;  // as the dialog's: every core, this thread among them
+    preview.SetThreadPool(&pool);
     QElapsedTimer open;
     open.start();
     if (const std::string error = preview.ReadPicture(g_Setup.photo); !error.empty()) {
@@ -163,13 +197,23 @@ int main(int argc, char **argv)
     g_Setup.pictureSize = preview.GetPictureSize();
     std::printf("photo: 6000 x 4000 JPEG, opened once in %.1f ms (decoded at %d x %d)\n", openMs,
                 preview.GetPicture().width(), preview.GetPicture().height());
-    std::printf("start: 128 pins wide, Hama solid and pearl, at most 24 colors, no dithering\n");
+    Refresh(Options{});
+    QRgb sky = 0;
+    preview.CellColor(0, 0, sky);
+    g_Setup.sky = QColor(sky).name().toStdString();
+    std::printf("start: 128 pins wide, Hama solid and pearl, at most 24 colors, no dithering, no background,\n"
+                "isolated beads kept, no color too rare; the background is %s (tolerance 10), the rare\n"
+                "colors those of fewer than 30 beads\n",
+                g_Setup.sky.c_str());
 
     const std::vector<std::pair<std::string, std::function<void(Options &)>>> changes = {
         {"width 128 <-> 96", [](Options &o) { o.width = o.width == 128 ? 96 : 128; }},
         {"brand hama <-> perler", [](Options &o) { o.brand = o.brand == "hama" ? "perler" : "hama"; }},
         {"max colors 24 <-> 16", [](Options &o) { o.maxColors = o.maxColors == 24 ? 16 : 24; }},
         {"dither none <-> floyd-steinberg", [](Options &o) { o.dither = !o.dither; }},
+        {"background none <-> sky", [](Options &o) { o.background = o.background == "none" ? g_Setup.sky : "none"; }},
+        {"isolated beads kept <-> removed", [](Options &o) { o.despeckle = !o.despeckle; }},
+        {"min count 1 <-> 30", [](Options &o) { o.minCount = o.minCount == 1 ? 30 : 1; }},
     };
     for (const auto &[name, flip] : changes)
         benchmark::RegisterBenchmark(("refresh/" + name).c_str(),

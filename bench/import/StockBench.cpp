@@ -78,7 +78,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", paletteError.c_str());
         return 1;
     }
-    ZUVAChooseBeads(palette, ZUVABeadChoice{});
+    ZUVASelectBeads(palette, ZUVABeadSelection{});
     // Every other bead of the series, so the stock spans its colors.
     const std::string stock = (folder / "stock.csv").string();
     {

@@ -135,12 +135,12 @@ private slots:
                                       "N,Neon Green,0,255,0,neon\nG,Glow,220,255,220,glow\n",
                                       palette),
                  std::string());
-        ZUVABeadChoice choice;
+        ZUVABeadSelection choice;
         QCOMPARE(ZUVAParseMaterialList(materials.toStdString(), choice.materials), std::string());
         choice.excluded = ZUVASplitCodeList(exclude.toStdString());
         choice.onlyListed = !only.isEmpty();
         choice.listed = ZUVASplitCodeList(only.toStdString());
-        const QString got = QString::fromStdString(ZUVAChooseBeads(palette, choice));
+        const QString got = QString::fromStdString(ZUVASelectBeads(palette, choice));
         QVERIFY2(got.startsWith(error), qPrintable(got));
         if (error.isEmpty())
             QCOMPARE(Codes(palette), codes);

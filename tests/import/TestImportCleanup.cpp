@@ -138,7 +138,8 @@ private slots:
         ZUVAPictureReport report;
         const QImage image = Picture(picture);
         const std::vector<int> pins =
-            ZUVAPictureToPins(image, image.width(), image.height(), Palette(), 0, ZUVADither::None, cleanup, &report);
+            ZUVARunImportPipeline(image, image.width(), image.height(), Palette(), 0, ZUVADither::None, cleanup,
+                                  &report);
         QCOMPARE(Rows(pins, image.width()), design);
         QCOMPARE(report.background.found, found);
     }
@@ -151,7 +152,7 @@ private slots:
         ZUVACleanupOptions cleanup;
         cleanup.background = Background(ZUVABackground::Mode::Auto);
         const std::vector<int> pins =
-            ZUVAPictureToPins(image, image.width(), image.height(), Palette(), 2, ZUVADither::None, cleanup);
+            ZUVARunImportPipeline(image, image.width(), image.height(), Palette(), 2, ZUVADither::None, cleanup);
         QCOMPARE(Rows(pins, image.width()), (QStringList{"......", ".RRBB.", ".RRBB.", "......"}));
     }
 
@@ -225,12 +226,14 @@ private slots:
         cleanup.background = Background(ZUVABackground::Mode::Color, 10, qRgb(255, 255, 255));
         ZUVAPictureReport report;
         std::vector<int> pins =
-            ZUVAPictureToPins(image, image.width(), image.height(), Palette(), 0, ZUVADither::None, cleanup, &report);
+            ZUVARunImportPipeline(image, image.width(), image.height(), Palette(), 0, ZUVADither::None, cleanup,
+                                  &report);
         QCOMPARE(Rows(pins, image.width()), (QStringList{"......", ".RRRR.", ".RGRR.", ".RRRR.", ".....B"}));
         QCOMPARE(report.quality.isolated, std::size_t(2));
         QVERIFY(report.quality.meanDifference < 0.01);
         cleanup.despeckle = true;
-        pins = ZUVAPictureToPins(image, image.width(), image.height(), Palette(), 0, ZUVADither::None, cleanup, &report);
+        pins = ZUVARunImportPipeline(image, image.width(), image.height(), Palette(), 0, ZUVADither::None, cleanup,
+                                     &report);
         // The corner bead's one colored neighbour is diagonal: it takes
         // that color, and stays isolated after the one pass.
         QCOMPARE(Rows(pins, image.width()), (QStringList{"......", ".RRRR.", ".RRRR.", ".RRRR.", ".....R"}));

@@ -2,6 +2,7 @@
 // search with its shortcut.
 #include <QtTest>
 #include <lcms2.h>
+#include <memory>
 #include <random>
 
 #include "import/ZUVABeadPalette.h"
@@ -196,10 +197,25 @@ private slots:
         for (std::size_t i = 0; i < 500; ++i)
             cells.push_back(cells[i * 5]);  // one color in several cells
 
-        CZUVAColorChooser alone(cells, palette, 1), shared(cells, palette, 3);
+        // Pools of several sizes, one of them with its only thread busy
+        // (the choice then works alone), none to spare.
+        QThreadPool two, three, eight, busy;
+        two.setMaxThreadCount(2);
+        three.setMaxThreadCount(3);
+        eight.setMaxThreadCount(8);
+        busy.setMaxThreadCount(2);
+        QSemaphore release;
+        busy.start([&release] { release.acquire(); });
+        busy.start([&release] { release.acquire(); });
+        const auto unblock = qScopeGuard([&release] { release.release(2); });
+        CZUVAColorChooser alone(cells, palette);
+        std::vector<std::unique_ptr<CZUVAColorChooser>> shared;
+        for (QThreadPool *pool : {&two, &three, &eight, &busy})
+            shared.push_back(std::make_unique<CZUVAColorChooser>(cells, palette, pool));
         for (const int limit : {12, 5, 30}) {
             const std::vector<int> chosen = alone.Choose(limit);
-            QCOMPARE(shared.Choose(limit), chosen);
+            for (const auto &other : shared)
+                QCOMPARE(other->Choose(limit), chosen);
             QCOMPARE(int(chosen.size()), limit);
 
             std::vector<ZUVALab> subset;
@@ -208,7 +224,8 @@ private slots:
             const CZUVANearestColor nearest(subset);
             const std::vector<int> read = alone.NearestOfEach(chosen);
             QCOMPARE(read.size(), cells.size());
-            QCOMPARE(shared.NearestOfEach(chosen), read);
+            for (const auto &other : shared)
+                QCOMPARE(other->NearestOfEach(chosen), read);
             for (std::size_t i = 0; i < cells.size(); ++i)
                 QCOMPARE(read[i], chosen[std::size_t(nearest.Nearest(cells[i]))]);
         }

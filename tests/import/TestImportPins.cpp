@@ -71,7 +71,7 @@ private slots:
                     picture.setPixel(x, y, qRgb(b.r, b.g, b.b));
                     expected.push_back(i);
                 }
-            const std::vector<int> pins = ZUVAPictureToPins(picture, 40, 30, palette, 0, ZUVADither(dither));
+            const std::vector<int> pins = ZUVARunImportPipeline(picture, 40, 30, palette, 0, ZUVADither(dither));
             QVERIFY2(pins == expected, brand);
         }
     }
@@ -97,9 +97,10 @@ private slots:
         picture.fill(qRgb(gray, gray, gray));
         const double light = ZUVASrgbToLinear(std::uint8_t(gray));
 
-        const std::vector<int> plain = ZUVAPictureToPins(picture, 64, 64, palette, 0, ZUVADither::None);
+        const std::vector<int> plain = ZUVARunImportPipeline(picture, 64, 64, palette, 0, ZUVADither::None);
         QCOMPARE(Used(plain).size(), std::size_t(1));
-        const std::vector<int> dithered = ZUVAPictureToPins(picture, 64, 64, palette, 0, ZUVADither::FloydSteinberg);
+        const std::vector<int> dithered =
+            ZUVARunImportPipeline(picture, 64, 64, palette, 0, ZUVADither::FloydSteinberg);
         QVERIFY(Used(dithered).size() > 1);
         QVERIFY2(std::abs(MeanLight(dithered, palette) - light) < 0.01,
                  qPrintable(QString("light %1, dithered %2").arg(light).arg(MeanLight(dithered, palette))));
@@ -114,7 +115,8 @@ private slots:
             for (int x = 0; x < 20; ++x)
                 picture.setPixel(x, y, 0);
         const std::vector<int> pins =
-            ZUVAPictureToPins(picture, 20, 20, Palette({qRgb(0, 0, 0), qRgb(255, 255, 255)}), 0, ZUVADither::FloydSteinberg);
+            ZUVARunImportPipeline(picture, 20, 20, Palette({qRgb(0, 0, 0), qRgb(255, 255, 255)}), 0,
+                                  ZUVADither::FloydSteinberg);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x)
                 QCOMPARE(pins[std::size_t(y * 20 + x)] < 0, y % 2 == 0);
@@ -134,8 +136,8 @@ private slots:
         QFETCH(int, dither);
         const ZUVABeadPalette palette = BundledPalette("hama");
         const QImage scene = importtest::PaintedScene(128, 96);
-        const std::vector<int> all = ZUVAPictureToPins(scene, 128, 96, palette, 0, ZUVADither(dither));
-        const std::vector<int> some = ZUVAPictureToPins(scene, 128, 96, palette, maxColors, ZUVADither(dither));
+        const std::vector<int> all = ZUVARunImportPipeline(scene, 128, 96, palette, 0, ZUVADither(dither));
+        const std::vector<int> some = ZUVARunImportPipeline(scene, 128, 96, palette, maxColors, ZUVADither(dither));
         const std::size_t used = Used(some).size();
         QVERIFY2(used <= std::size_t(maxColors), qPrintable(QString::number(used)));
         // The limit bites only where the picture would use more (dithering
@@ -181,7 +183,7 @@ private slots:
         painter.end();
         const ZUVABeadPalette beads = Palette(palette);
         std::set<QRgb> got;
-        for (const int i : Used(ZUVAPictureToPins(picture, 100, 10, beads, 2, ZUVADither::None)))
+        for (const int i : Used(ZUVARunImportPipeline(picture, 100, 10, beads, 2, ZUVADither::None)))
             got.insert(qRgb(beads[std::size_t(i)].r, beads[std::size_t(i)].g, beads[std::size_t(i)].b));
         const std::set<QRgb> want(kept.begin(), kept.end());
         QCOMPARE(QList<QRgb>(got.begin(), got.end()), QList<QRgb>(want.begin(), want.end()));
@@ -199,8 +201,8 @@ private slots:
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 254; ++x)
                 picture.setPixel(x, y, colors[std::size_t(x)]);
-        QCOMPARE(Used(ZUVAPictureToPins(picture, 254, 4, palette, 0, ZUVADither::None)).size(), std::size_t(253));
-        QCOMPARE(Used(ZUVAPictureToPins(picture, 254, 4, palette, 254, ZUVADither::None)).size(), std::size_t(253));
+        QCOMPARE(Used(ZUVARunImportPipeline(picture, 254, 4, palette, 0, ZUVADither::None)).size(), std::size_t(253));
+        QCOMPARE(Used(ZUVARunImportPipeline(picture, 254, 4, palette, 254, ZUVADither::None)).size(), std::size_t(253));
     }
 };
 

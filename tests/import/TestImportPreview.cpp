@@ -1,7 +1,8 @@
 // The preview of a picture import keeps what an option change does not
 // touch; whatever order the options change in, its result is exactly a
-// fresh import's with the same options. Matching a palette to a brand takes
-// each color to its nearest bead and merges colors that meet on one.
+// fresh import's with the same options, however many threads help it.
+// Matching a palette to a brand takes each color to its nearest bead and
+// merges colors that meet on one.
 #include <QtTest>
 #include <set>
 
@@ -25,7 +26,7 @@ struct Options {
 ZUVABeadPalette SolidAndPearl(const char *brand)
 {
     ZUVABeadPalette palette = BundledPalette(brand);
-    ZUVAChooseBeads(palette, ZUVABeadChoice{});
+    ZUVASelectBeads(palette, ZUVABeadSelection{});
     return palette;
 }
 
@@ -39,6 +40,11 @@ private slots:
     {
         const QImage picture = importtest::PaintedScene(300, 200);
         CZUVAImportPreview preview;
+        // Helped by a pool's threads, as in the dialog, against an import
+        // that works alone.
+        QThreadPool pool;
+        pool.setMaxThreadCount(3);
+        preview.SetThreadPool(&pool);
         preview.SetPicture(picture);
         // One option at a time, back and forth, so every kept part is used again.
         const std::vector<Options> steps = {
@@ -59,7 +65,7 @@ private slots:
             preview.SetMaxColors(o.maxColors);
             preview.SetDither(o.dither);
             const std::vector<int> fresh =
-                ZUVAPictureToPins(picture, o.size.width(), o.size.height(), palette, o.maxColors, o.dither);
+                ZUVARunImportPipeline(picture, o.size.width(), o.size.height(), palette, o.maxColors, o.dither);
             QVERIFY2(preview.Pins() == fresh, qPrintable(QStringLiteral("%1 x %2 %3 max %4 dither %5")
                                                              .arg(o.size.width())
                                                              .arg(o.size.height())

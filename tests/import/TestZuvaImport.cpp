@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(QSize(design.GetWidth(), design.GetHeight()), size);
 
         ZUVABeadPalette palette = BundledPalette("hama");
-        QCOMPARE(ZUVAChooseBeads(palette, ZUVABeadChoice{}), std::string());
+        QCOMPARE(ZUVASelectBeads(palette, ZUVABeadSelection{}), std::string());
         CZUVAImportPreview preview;
         QCOMPARE(preview.ReadPicture(Path(picture).toStdString()), std::string());
         preview.SetSize(size);

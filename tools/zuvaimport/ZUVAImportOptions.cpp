@@ -177,12 +177,12 @@ std::string ZUVAParseImportOptions(int argc, const char *const *argv, ZUVAImport
                                           "--dither には none か floyd-steinberg を指定してください ('%1' は指定できません)")
                             .With({value});
         } else if (name == "--materials") {
-            error = ZUVAParseMaterialList(value, options.choice.materials);
+            error = ZUVAParseMaterialList(value, options.selection.materials);
             if (!error.empty())
                 error = "--materials: " + error;
         } else if (name == "--exclude") {
-            options.choice.excluded = ZUVASplitCodeList(value);
-            if (options.choice.excluded.empty())
+            options.selection.excluded = ZUVASplitCodeList(value);
+            if (options.selection.excluded.empty())
                 error = zuvatool::Message("zuvaimport", "--exclude にはコンマで区切ったコードの一覧が必要です");
         } else if (name == "--background") {
             ZUVABackground &background = options.cleanup.background;

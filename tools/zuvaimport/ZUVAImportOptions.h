@@ -14,7 +14,7 @@ struct ZUVAImportOptions {
     std::string palette;  // a bundled palette's name or a palette file; empty: a new design's colors
     int maxColors = 0;    // 0: not given
     ZUVADither dither = ZUVADither::None;
-    ZUVABeadChoice choice;    // materials and excluded codes; the --only file is read later
+    ZUVABeadSelection selection;  // materials and excluded codes; the --only file is read later
     std::string onlyPath;     // --only: a file of the codes the user owns
     ZUVACleanupOptions cleanup;  // --background, --background-tolerance, --despeckle, --min-count
     std::string stockPath;       // --stock: the beads owned, "code,count" lines

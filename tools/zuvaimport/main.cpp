@@ -149,10 +149,10 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
         return kExitFailure;
     }
     // The matcher sees only the beads that may be used.
-    ZUVABeadChoice choice = options.choice;
+    ZUVABeadSelection selection = options.selection;
     if (!options.onlyPath.empty()) {
-        choice.onlyListed = true;
-        if (const std::string error = ZUVAReadCodeFile(options.onlyPath, choice.listed); !error.empty()) {
+        selection.onlyListed = true;
+        if (const std::string error = ZUVAReadCodeFile(options.onlyPath, selection.listed); !error.empty()) {
             Complain(error);
             return kExitFailure;
         }
@@ -160,7 +160,7 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
     ZUVABeadStock owned;
     if (const int status = ReadOwnedBeads(options, palette, owned); status != 0)
         return status;
-    if (const std::string error = ZUVAChooseBeads(palette, choice); !error.empty()) {
+    if (const std::string error = ZUVASelectBeads(palette, selection); !error.empty()) {
         Complain(error);
         return kExitUsage;
     }
@@ -205,8 +205,9 @@ int Import(const ZUVAImportOptions &options, const std::vector<std::string> &fol
     }
 
     ZUVAPictureReport report;
-    const std::vector<int> pins = ZUVAPictureToPins(picture, size.width(), size.height(), palette, options.maxColors,
-                                                    options.dither, options.cleanup, &report, stock ? &*stock : nullptr);
+    const std::vector<int> pins =
+        ZUVARunImportPipeline(picture, size.width(), size.height(), palette, options.maxColors, options.dither,
+                              options.cleanup, &report, stock ? &*stock : nullptr);
     picture = QImage();
     if (stock && !stock->Enough()) {
         Complain(zuvatool::Message("zuvaimport",
