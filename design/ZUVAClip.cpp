@@ -1,5 +1,7 @@
 #include "design/ZUVAClip.h"
 
+#include <algorithm>
+
 #include "design/ZUVAData.h"
 #include "design/ZUVASelection.h"
 
@@ -91,12 +93,42 @@ ZUVASelection ZUVAClipSelection(const ZUVAClip &clip, int left, int top, int boa
 std::vector<ZUVACellChange> ZUVAMoveCells(const CZUVAData &data, const ZUVASelection &selection,
                                           const ZUVAClip &clip, int left, int top, bool copy)
 {
+    // Each cell once, with what it holds after the move, and only when that
+    // differs: emptying the old place and then filling the new one would
+    // write most cells twice and double the undo step.
     std::vector<ZUVACellChange> cells;
-    if (!copy)
-        cells = ZUVAClearCells(selection);
-    // The same palette: indices stay as they are.
-    const std::vector<ZUVACellChange> placed = ZUVAPlaceClip(clip, left, top, {}, data.GetWidth(), data.GetHeight());
-    cells.insert(cells.end(), placed.begin(), placed.end());
+    const int width = data.GetWidth(), height = data.GetHeight();
+    int x0 = left, y0 = top, x1 = left + clip.width - 1, y1 = top + clip.height - 1;
+    if (!copy && !selection.IsEmpty()) {
+        x0 = std::min(x0, selection.Left());
+        y0 = std::min(y0, selection.Top());
+        x1 = std::max(x1, selection.Right());
+        y1 = std::max(y1, selection.Bottom());
+    }
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width - 1);
+    y1 = std::min(y1, height - 1);
+    if (x0 > x1 || y0 > y1)
+        return cells;
+    cells.reserve(std::size_t(x1 - x0 + 1) * std::size_t(y1 - y0 + 1));
+    for (int y = y0; y <= y1; ++y) {
+        const int cy = y - top;
+        const bool clipRow = cy >= 0 && cy < clip.height;
+        for (int x = x0; x <= x1; ++x) {
+            const int cx = x - left;
+            // Empty pins and holes in the clip leave what lies under them.
+            const int index = clipRow && cx >= 0 && cx < clip.width ? clip.At(cx, cy) : ZUVAClip::kHole;
+            const std::uint8_t now = data.GetPin(x, y);
+            std::uint8_t after = now;
+            if (index > 0)
+                after = std::uint8_t(index);
+            else if (!copy && selection.Contains(x, y))
+                after = 0;
+            if (after != now)
+                cells.push_back({x, y, after});
+        }
+    }
     return cells;
 }
 

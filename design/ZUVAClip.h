@@ -50,8 +50,9 @@ std::vector<ZUVACellChange> ZUVAClearCells(const ZUVASelection &selection);
 ZUVASelection ZUVAClipSelection(const ZUVAClip &clip, int left, int top, int boardWidth, int boardHeight);
 
 // The selection moved by (dx, dy) as one edit: the cells it leaves become
-// empty unless copy, and its cells land at their new places. Also what
-// turning or mirroring the selection in place gives, with clip turned.
+// empty unless copy, and its cells land at their new places. Each cell that
+// changes comes once, with its new index. Also what turning or mirroring the
+// selection in place gives, with clip turned.
 std::vector<ZUVACellChange> ZUVAMoveCells(const CZUVAData &data, const ZUVASelection &selection,
                                           const ZUVAClip &clip, int left, int top, bool copy);
 

@@ -30,6 +30,10 @@ ZUVAChange CZUVAData::ApplyEdit(const std::vector<ZUVACellChange> &cells, int cu
 {
     std::vector<HistoryRecord> records;
     ZUVAChange change;
+    // A large edit (a move, a paste) would otherwise grow both lists a
+    // doubling at a time.
+    records.reserve(cells.size() + 1);
+    change.cells.reserve(cells.size());
     for (const ZUVACellChange &cell : cells) {
         if (!InBoard(cell.x, cell.y) || GetPin(cell.x, cell.y) == cell.index)
             continue;

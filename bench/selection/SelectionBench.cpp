@@ -2,6 +2,12 @@
 // covers, against the baseline of writing the same cells through the
 // document and repainting that rectangle: the lifting, the move's cell list
 // and the selection that follows may cost at most as much again (ratio <= 2).
+//
+// Both halves are taken back (untimed) after they are measured, and they take
+// turns going first: otherwise the undo history grows all the run long and
+// its vector's doublings all land on the same half (the first edit of every
+// fourth one), which measures the order and not the move. For the same
+// reason one move and one write go before the timing.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -80,21 +86,44 @@ void BM_MoveSelection128(benchmark::State &state)
     QImage area((kSide + 1) * pitch, kSide * pitch, QImage::Format_RGB32);
     ZUVASelection selection(256, 256);
     selection.AddRect(64, 64, 64 + kSide - 1, 64 + kSide - 1);
-    // The baseline's cells: exactly what the two moves write.
+    // The baseline's cells: exactly what the two moves write, taken from a
+    // move there and back that is then undone.
     std::vector<ZUVACellChange> there, back;
     {
         const ZUVAClip clip = ZUVACopyClip(doc->Data(), selection);
         there = ZUVAMoveCells(doc->Data(), selection, clip, 65, 64, false);
+        doc->ApplyEdit(there);
         const ZUVASelection moved = ZUVAClipSelection(clip, 65, 64, 256, 256);
-        for (const ZUVACellChange &cell : ZUVAClearCells(moved))
-            back.push_back(cell);
-        const std::vector<ZUVACellChange> placed = ZUVAPlaceClip(clip, 64, 64, {}, 256, 256);
-        back.insert(back.end(), placed.begin(), placed.end());
+        back = ZUVAMoveCells(doc->Data(), moved, ZUVACopyClip(doc->Data(), moved), 64, 64, false);
+        doc->ApplyEdit(back);
+        doc->Undo();
+        doc->Undo();
     }
+    const auto takeBack = [&doc] {
+        doc->Undo();
+        doc->Undo();
+    };
+    // Once each, untimed: the first paint into the new image and the first
+    // growth of the history and of the heap are paid by whichever half comes
+    // first, not by the move or the write.
+    MoveSeconds(*doc, renderer, area, selection);
+    takeBack();
+    WriteSeconds(*doc, renderer, area, there, back);
+    takeBack();
     double move = 0, write = 0;
+    bool moveFirst = true;
     for (auto _ : state) {
-        move += MoveSeconds(*doc, renderer, area, selection);
+        if (moveFirst) {
+            move += MoveSeconds(*doc, renderer, area, selection);
+            takeBack();
+        }
         write += WriteSeconds(*doc, renderer, area, there, back);
+        takeBack();
+        if (!moveFirst) {
+            move += MoveSeconds(*doc, renderer, area, selection);
+            takeBack();
+        }
+        moveFirst = !moveFirst;
     }
     state.counters["move_ms"] = move * 1000 / double(state.iterations());
     state.counters["write_ms"] = write * 1000 / double(state.iterations());

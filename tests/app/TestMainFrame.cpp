@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(f.view->height(), viewHeight);
     }
 
-    void disabledKeysDoNothing()
+    void undoAndRedoKeys()
     {
         EditorFixture f;
         f.frame->activateWindow();
@@ -146,6 +146,12 @@ private slots:
         QCOMPARE(int(f.Data().GetPin(1, 1)), 0);
         QTest::keyClick(f.frame.get(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(int(f.Data().GetPin(1, 1)), 2);
+        // Ctrl+Shift+Z, the redo of most editors on this desktop, redoes too.
+        QTest::keyClick(f.frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(f.Data().GetPin(1, 1)), 0);
+        QTest::keyClick(f.frame.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(int(f.Data().GetPin(1, 1)), 2);
+        QVERIFY(!f.Enabled(ID_EDIT_REDO));
     }
 
     void fileCommandsSetTheTitle()
