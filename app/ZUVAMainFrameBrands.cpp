@@ -103,10 +103,13 @@ void CMainFrame::DescribePaletteSwatches()
     const ZUVABrand *brand = ZUVARecognizeBrand(PaletteColors(m_pDocument->Data()), m_strDesignBrand, beads);
     if (brand == nullptr)
         return;  // every swatch keeps its color's "#rrggbb"
-    std::vector<QString> texts(beads.size() + 1);
-    for (std::size_t i = 0; i < beads.size(); ++i)
+    std::vector<QString> texts(beads.size() + 1), codes(beads.size() + 1);
+    for (std::size_t i = 0; i < beads.size(); ++i) {
         texts[i + 1] = ZUVADescribeBead(*brand, *beads[i]);
+        codes[i + 1] = QString::fromStdString(beads[i]->code);
+    }
     m_pPaletteWindow->DescribeSwatches(texts);
+    m_pPaletteWindow->ShowBeadCodes(codes);
 }
 
 void CMainFrame::OnChooseBead(int index)
