@@ -10,10 +10,12 @@
 #include "app/ZUVABrandPalettes.h"
 #include "app/ZUVADlgFromPicture.h"
 #include "app/ZUVADlgMatchBrand.h"
+#include "app/ZUVADlgNewFromBeads.h"
 #include "app/ZUVADlgStock.h"
 #include "app/ZUVAMainFrame.h"
 #include "design/ZUVAUserPrompts.h"
 #include "document/ZUVADocument.h"
+#include "import/ZUVAImportDesign.h"
 #include "import/ZUVAMatchToBrand.h"
 
 namespace {
@@ -146,6 +148,22 @@ void CMainFrame::OnChooseBead(int index)
     m_strDesignBrand = chooser.Brand()->name;
     m_pDocument->ReplacePalette(colors, identity);
     DescribePaletteSwatches();
+}
+
+void CMainFrame::OnNewFromBeads()
+{
+    std::vector<const ZUVABead *> known;
+    const ZUVABrand *recognized = ZUVARecognizeBrand(PaletteColors(m_pDocument->Data()), m_strDesignBrand, known);
+    CZUVADlgNewFromBeads dialog(recognized != nullptr ? recognized->name : m_strDesignBrand, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const ZUVABrand *brand = ZUVAFindBrand(dialog.BrandName());
+    if (brand == nullptr || brand->beads.empty())
+        return;
+    CZUVAData design;  // no settings file: nothing is read from or written to one
+    ZUVAEmptyBeadDesign(design, dialog.Across(), dialog.Down(), brand->beads);
+    // As New: the question about unsaved changes, then the design.
+    m_pDocument->NewDesignFrom(design, brand->name);
 }
 
 std::vector<QString> CMainFrame::PaletteBeadNames() const

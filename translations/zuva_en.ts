@@ -491,6 +491,33 @@ The corners do not share one color: the background is kept.</translation>
     </message>
 </context>
 <context>
+    <name>CZUVADlgNewFromBeads</name>
+    <message>
+        <source>ビーズで新規作成</source>
+        <translation>New from Beads</translation>
+    </message>
+    <message>
+        <source>シリーズ(&amp;R):</source>
+        <translation>Se&amp;ries:</translation>
+    </message>
+    <message>
+        <source>横のピン数(&amp;W):</source>
+        <translation>&amp;Width (pegs):</translation>
+    </message>
+    <message>
+        <source>縦のピン数(&amp;H):</source>
+        <translation>&amp;Height (pegs):</translation>
+    </message>
+    <message>
+        <source>パレットは %1 色までなので、このシリーズの %2 色のうち最初の %1 色が入ります。</source>
+        <translation>A palette holds at most %1 colors: the first %1 of this series' %2 beads go into it.</translation>
+    </message>
+    <message>
+        <source>パレットにこのシリーズの %1 色が入ります。</source>
+        <translation>The palette gets this series' %1 beads.</translation>
+    </message>
+</context>
+<context>
     <name>CZUVADlgReplaceColor</name>
     <message>
         <source>色の置き換え</source>
@@ -1284,6 +1311,14 @@ The corners do not share one color: the background is kept.</translation>
     <message>
         <source>同じ色を選択</source>
         <translation>Select Same Color</translation>
+    </message>
+    <message>
+        <source>ビーズで新規作成(&amp;N)...</source>
+        <translation>&amp;New from Beads...</translation>
+    </message>
+    <message>
+        <source>シリーズのビーズの色をパレットにした空のデザインを作成する</source>
+        <translation>Start an empty design whose palette is a series' bead colors</translation>
     </message>
 </context>
 <context>
