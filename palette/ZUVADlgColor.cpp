@@ -96,7 +96,6 @@ void CZUVADlgColor::OnInitDialog()
     m_pSwatchArea->setFocusPolicy(Qt::NoFocus);
     m_pSwatchArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pSwatchArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pSwatchArea->viewport()->installEventFilter(this);
     auto *pane = new QWidget;
     m_pPane = pane;
     const QPoint paneOrigin(0, kSwatchAreaTop);
@@ -134,6 +133,7 @@ void CZUVADlgColor::OnInitDialog()
     };
 
     if (m_bColumns) {
+        m_pSwatchArea->viewport()->installEventFilter(this);  // for the wheel
         // Placed by LayOutColumns; "外す" under the first column's 8 rows
         // (moved down by a scroll bar when one is needed).
         for (int i = 1; i < count; ++i)
@@ -251,7 +251,9 @@ void CZUVADlgColor::DescribeSwatches(const std::vector<QString> &texts)
 bool CZUVADlgColor::eventFilter(QObject *watched, QEvent *event)
 {
     // The wheel turns a long palette's columns sideways, the only way they scroll.
-    if (m_bColumns && event->type() == QEvent::Wheel && watched == m_pSwatchArea->viewport()) {
+    if (watched == m_pSwatchArea->viewport()) {
+        if (event->type() != QEvent::Wheel)
+            return QDialog::eventFilter(watched, event);
         QCoreApplication::sendEvent(m_pSwatchArea->horizontalScrollBar(), event);
         return true;
     }

@@ -13,6 +13,7 @@
 #include "palette/ZUVAColorSel.h"
 #include "palette/ZUVAColorSelectEvent.h"
 #include "palette/ZUVADlgColor.h"
+#include "palette/ZUVAPlaceBeside.h"
 #include "tests/ZUVATestMain.h"
 
 namespace {
@@ -166,6 +167,42 @@ private slots:
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(viewport, &wheel);
         QVERIFY(bar->value() > 0);
+    }
+
+    // A wide palette window with no room left of the main window goes right
+    // of it, or where that has no room either, to the screen's left edge; a
+    // window that fits on the left stays there.
+    void wideWindowKeptOnTheScreen_data()
+    {
+        QTest::addColumn<int>("mainLeft");
+        QTest::addColumn<int>("width");  // at most 0: that much less than the screen's
+        QTest::addColumn<QString>("where");
+        QTest::addRow("fits on the left") << 240 << 150 << "left";
+        QTest::addRow("room on the right") << 100 << 300 << "right";
+        QTest::addRow("room on neither side") << 200 << -300 << "screen";
+    }
+    void wideWindowKeptOnTheScreen()
+    {
+        QFETCH(int, mainLeft);
+        QFETCH(int, width);
+        QFETCH(QString, where);
+        QWidget main, palette;
+        const QRect area = main.screen()->availableGeometry();
+        QVERIFY(area.width() >= 600);
+        if (width <= 0)
+            width += area.width();
+        main.setGeometry(area.left() + mainLeft, area.top() + 50, 200, 200);
+        palette.resize(width, 100);
+        main.show();
+        palette.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&palette));
+        ZUVAPlaceBeside(&palette, &main);
+        const QRect m = main.frameGeometry();
+        const int expected = where == "left" ? m.left() - palette.frameGeometry().width()
+                             : where == "right" ? m.right() + 1
+                                                : area.left();
+        QTRY_COMPARE(palette.frameGeometry().left(), expected);
+        QCOMPARE(palette.frameGeometry().top(), m.top());
     }
 };
 
