@@ -222,6 +222,8 @@ void CMainFrame::OnCommand(int id)
             OnRemoveColorTable();
         else if (id == ID_BEADS_CHOOSE_BEAD)
             OnChooseBead();
+        else if (id == ID_BEADS_NEW_FROM_BEADS)
+            OnNewFromBeads();
         else if (id == ID_BEADS_STOCK)
             OnBeadStock();
         else if (id == ID_VIEW_TRACING_OPEN)

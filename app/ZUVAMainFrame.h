@@ -112,6 +112,8 @@ private:
     void OnExportPattern();
     // The bead chooser for a palette color (the current one for 0).
     void OnChooseBead(int index = 0);
+    // "ビーズで新規作成": an empty design whose palette is a series' beads.
+    void OnNewFromBeads();
     // Color tables of one's own (ZUVAMainFrameTables.cpp).
     void OnAddColorTable();
     void OnRemoveColorTable();

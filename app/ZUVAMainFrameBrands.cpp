@@ -10,10 +10,12 @@
 #include "app/ZUVABrandPalettes.h"
 #include "app/ZUVADlgFromPicture.h"
 #include "app/ZUVADlgMatchBrand.h"
+#include "app/ZUVADlgNewFromBeads.h"
 #include "app/ZUVADlgStock.h"
 #include "app/ZUVAMainFrame.h"
 #include "design/ZUVAUserPrompts.h"
 #include "document/ZUVADocument.h"
+#include "import/ZUVAImportDesign.h"
 #include "import/ZUVAMatchToBrand.h"
 
 namespace {
@@ -103,10 +105,13 @@ void CMainFrame::DescribePaletteSwatches()
     const ZUVABrand *brand = ZUVARecognizeBrand(PaletteColors(m_pDocument->Data()), m_strDesignBrand, beads);
     if (brand == nullptr)
         return;  // every swatch keeps its color's "#rrggbb"
-    std::vector<QString> texts(beads.size() + 1);
-    for (std::size_t i = 0; i < beads.size(); ++i)
+    std::vector<QString> texts(beads.size() + 1), codes(beads.size() + 1);
+    for (std::size_t i = 0; i < beads.size(); ++i) {
         texts[i + 1] = ZUVADescribeBead(*brand, *beads[i]);
+        codes[i + 1] = QString::fromStdString(beads[i]->code);
+    }
     m_pPaletteWindow->DescribeSwatches(texts);
+    m_pPaletteWindow->ShowBeadCodes(codes);
 }
 
 void CMainFrame::OnChooseBead(int index)
@@ -143,6 +148,22 @@ void CMainFrame::OnChooseBead(int index)
     m_strDesignBrand = chooser.Brand()->name;
     m_pDocument->ReplacePalette(colors, identity);
     DescribePaletteSwatches();
+}
+
+void CMainFrame::OnNewFromBeads()
+{
+    std::vector<const ZUVABead *> known;
+    const ZUVABrand *recognized = ZUVARecognizeBrand(PaletteColors(m_pDocument->Data()), m_strDesignBrand, known);
+    CZUVADlgNewFromBeads dialog(recognized != nullptr ? recognized->name : m_strDesignBrand, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const ZUVABrand *brand = ZUVAFindBrand(dialog.BrandName());
+    if (brand == nullptr || brand->beads.empty())
+        return;
+    CZUVAData design;  // no settings file: nothing is read from or written to one
+    ZUVAEmptyBeadDesign(design, dialog.Across(), dialog.Down(), brand->beads);
+    // As New: the question about unsaved changes, then the design.
+    m_pDocument->NewDesignFrom(design, brand->name);
 }
 
 std::vector<QString> CMainFrame::PaletteBeadNames() const

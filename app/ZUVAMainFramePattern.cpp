@@ -37,6 +37,8 @@ bool AskPatternOptions(QWidget *parent, const CZUVAData &data, ZUVAPatternOption
     // The last choices for this design file come back.
     const QString designPath = QString::fromStdString(data.GetPath());
     dialog.Restore(ZUVARecallPatternChoice(designPath));
+    // The pages these choices make, counted as they change.
+    dialog.SetDesign(&data);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     ZUVARememberPatternChoice(designPath, dialog.Choice());

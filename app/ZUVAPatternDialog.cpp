@@ -6,12 +6,16 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
-#include <QLineEdit>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "app/ZUVABrandPalettes.h"
 #include "commands/ZUVAAppTitle.h"
 #include "design/ZUVAPegboard.h"
+#include "import/ZUVAPaletteFolders.h"
 
 namespace {
 
@@ -32,9 +36,35 @@ CZUVAPatternDialog::CZUVAPatternDialog(QWidget *parent) : QDialog(parent)
                               .arg(board.rows)
                               .arg(board.pitch, 0, 'f', 2),
                           QString::fromUtf8(board.name));
-    m_pBoard->addItem(tr("自分のボード (列x行@ピッチ)"), QString::fromUtf8(kCustomBoard));
-    m_pCustomBoard = new QLineEdit(this);
-    m_pCustomBoard->setPlaceholderText(QStringLiteral("32x32@5.1"));
+    m_pBoard->addItem(tr("自分のボード"), QString::fromUtf8(kCustomBoard));
+    // A board of one's own, by its three numbers; the boxes hold only what a
+    // board may be, so nothing typed there can be wrong.
+    const ZUVANamedBoard &first = kZUVANamedBoards[0];
+    m_pColumns = new QSpinBox;
+    m_pColumns->setRange(1, kZUVABoardMaxPegs);
+    m_pColumns->setValue(first.columns);
+    m_pRows = new QSpinBox;
+    m_pRows->setRange(1, kZUVABoardMaxPegs);
+    m_pRows->setValue(first.rows);
+    m_pPitch = new QDoubleSpinBox;
+    m_pPitch->setRange(kZUVABoardMinPitch, kZUVABoardMaxPitch);
+    m_pPitch->setDecimals(2);
+    m_pPitch->setSingleStep(0.01);
+    m_pPitch->setValue(first.pitch);
+    m_pPitch->setSuffix(QStringLiteral(" mm"));
+    m_pCustomBoard = new QWidget(this);
+    auto *custom = new QHBoxLayout(m_pCustomBoard);
+    custom->setContentsMargins(0, 0, 0, 0);
+    auto addField = [&](const QString &text, QWidget *field) {
+        auto *label = new QLabel(text);
+        label->setBuddy(field);
+        custom->addWidget(label);
+        custom->addWidget(field);
+    };
+    addField(tr("列(&O)"), m_pColumns);
+    addField(tr("行(&I)"), m_pRows);
+    addField(tr("ピッチ(&T)"), m_pPitch);
+    custom->addStretch();
     m_pCustomBoard->setEnabled(false);
     connect(m_pBoard, &QComboBox::currentIndexChanged, this,
             [this] { m_pCustomBoard->setEnabled(m_pBoard->currentData().toString() == kCustomBoard); });
@@ -57,6 +87,9 @@ CZUVAPatternDialog::CZUVAPatternDialog(QWidget *parent) : QDialog(parent)
     form->addRow(tr("自分のボード(&C):"), m_pCustomBoard);
     form->addRow(tr("用紙(&P):"), m_pPaper);
     form->addRow(tr("ビーズのブランド(&R):"), m_pPalette);
+    m_pPages = new QLabel(this);
+    m_pPages->setWordWrap(true);
+    m_pPages->setVisible(false);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -64,12 +97,44 @@ CZUVAPatternDialog::CZUVAPatternDialog(QWidget *parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addWidget(m_pMirror);
     layout->addWidget(m_pBw);
+    layout->addWidget(m_pPages);
     layout->addWidget(buttons);
+
+    // Every choice that changes the pages counts them again.
+    connect(m_pBoard, &QComboBox::currentIndexChanged, this, &CZUVAPatternDialog::UpdatePageCount);
+    connect(m_pColumns, &QSpinBox::valueChanged, this, &CZUVAPatternDialog::UpdatePageCount);
+    connect(m_pRows, &QSpinBox::valueChanged, this, &CZUVAPatternDialog::UpdatePageCount);
+    connect(m_pPitch, &QDoubleSpinBox::valueChanged, this, &CZUVAPatternDialog::UpdatePageCount);
+    connect(m_pPaper, &QComboBox::currentIndexChanged, this, &CZUVAPatternDialog::UpdatePageCount);
+    connect(m_pPalette, &QComboBox::currentIndexChanged, this, &CZUVAPatternDialog::UpdatePageCount);
+    connect(m_pMirror, &QCheckBox::toggled, this, &CZUVAPatternDialog::UpdatePageCount);
+}
+
+void CZUVAPatternDialog::SetDesign(const CZUVAData *data)
+{
+    m_pData = data;
+    m_pPages->setVisible(data != nullptr);
+    UpdatePageCount();
+}
+
+void CZUVAPatternDialog::UpdatePageCount()
+{
+    if (m_pData == nullptr)
+        return;
+    // Counted as the PDF lays them out; a printer's margins seldom change the count.
+    ZUVAPatternOptions options;
+    QString error;
+    int pages = 0;
+    if (Options(*m_pData, ZUVABundledPaletteFolders(), options, &error))
+        pages = ZUVAPatternPageCount(*m_pData, options, ZUVAPatternPdfPrintable(options.paper), &error);
+    m_pPages->setText(pages > 0 ? tr("%n ページ", nullptr, pages) : error);
 }
 
 ZUVAPatternChoice CZUVAPatternDialog::Choice() const
 {
-    return {m_pBoard->currentData().toString(), m_pCustomBoard->text().trimmed(), m_pPaper->currentData().toInt(),
+    const ZUVAPegboard custom{{}, m_pColumns->value(), m_pRows->value(), m_pPitch->value()};
+    return {m_pBoard->currentData().toString(), QString::fromStdString(ZUVAPegboardText(custom)),
+            m_pPaper->currentData().toInt(),
             m_pPalette->currentData().toString(), m_pMirror->isChecked(), m_pBw->isChecked()};
 }
 
@@ -79,7 +144,12 @@ void CZUVAPatternDialog::Restore(const ZUVAPatternChoice &choice)
         return;
     if (const int board = m_pBoard->findData(choice.board); board >= 0)
         m_pBoard->setCurrentIndex(board);
-    m_pCustomBoard->setText(choice.customBoard);
+    // Kept as COLSxROWS@PITCH; one that does not read keeps the boxes as they are.
+    if (ZUVAPegboard custom; !ZUVACheckPegboard(choice.customBoard.toStdString(), custom).message) {
+        m_pColumns->setValue(custom.columns);
+        m_pRows->setValue(custom.rows);
+        m_pPitch->setValue(custom.pitch);
+    }
     if (const int paper = m_pPaper->findData(choice.paper); paper >= 0)
         m_pPaper->setCurrentIndex(paper);
     if (const int palette = m_pPalette->findData(choice.palette); palette >= 0)
@@ -92,13 +162,13 @@ bool CZUVAPatternDialog::Options(const CZUVAData &data, const std::vector<std::s
                                  ZUVAPatternOptions &options, QString *error) const
 {
     const QString board = m_pBoard->currentData().toString();
-    const std::string text = (board == kCustomBoard ? m_pCustomBoard->text().trimmed() : board).toStdString();
-    if (const ZUVAPegboardFault fault = ZUVACheckPegboard(text, options.board); fault.message) {
-        const std::string why =
-            ZUVAPegboardFaultText(fault, QCoreApplication::translate("ZUVADesign", fault.message).toStdString());
+    if (board == kCustomBoard) {
+        options.board = ZUVAPegboard{{}, m_pColumns->value(), m_pRows->value(), m_pPitch->value()};
+    } else if (const ZUVAPegboardFault fault = ZUVACheckPegboard(board.toStdString(), options.board); fault.message) {
+        // Only the names of the list are offered: this cannot happen.
         if (error)
-            *error = tr("ボードは 列x行@ピッチ (1 から 256 ピン、1.0 から 20.0 mm) で指定してください。例: 32x32@5.1\n(%1)")
-                         .arg(QString::fromStdString(why));
+            *error = QString::fromStdString(
+                ZUVAPegboardFaultText(fault, QCoreApplication::translate("ZUVADesign", fault.message).toStdString()));
         return false;
     }
     options.paper = QPageSize::PageSizeId(m_pPaper->currentData().toInt());

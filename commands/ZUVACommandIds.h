@@ -39,6 +39,7 @@ enum ZUVACommandId : int {
     ID_BEADS_ADD_TABLE = 33060,
     ID_BEADS_REMOVE_TABLE = 33061,
     ID_BEADS_CHOOSE_BEAD = 33062,
+    ID_BEADS_NEW_FROM_BEADS = 33063,
     // Building a design on its pegboards: the build mode, the screen's true
     // size and the measuring of the screen.
     ID_BEADS_BUILD_MODE = 33080,

@@ -6,6 +6,37 @@
 
 #include "design/ZUVATerminalText.h"
 
+namespace {
+
+// The core sets a palette only by reading one: the header and palette lines
+// of a design file with no rows yet give an empty grid of this size with
+// these colors, which SetPin may then fill, counting every pin.
+void ReadEmptyDesign(CZUVAData &design, int width, int height, const std::vector<const ZUVABead *> &beads)
+{
+    const int colorCount = int(beads.size()) + 1;
+    std::string head = std::to_string(width) + "," + std::to_string(height) + "," + (beads.empty() ? "0" : "1") +
+                       "," + std::to_string(colorCount) + "\r\r\n000000";
+    for (const ZUVABead *bead : beads) {
+        char item[16];
+        std::snprintf(item, sizeof item, ",%06x", unsigned(ZUVARgb(bead->r, bead->g, bead->b)));
+        head += item;
+    }
+    head += "\r\r\n";
+    design.ParseCsv(head.data(), head.size());
+}
+
+}  // namespace
+
+std::vector<const ZUVABead *> ZUVAEmptyBeadDesign(CZUVAData &design, int width, int height,
+                                                  const ZUVABeadPalette &palette)
+{
+    std::vector<const ZUVABead *> beads;
+    for (std::size_t i = 0; i < palette.size() && beads.size() < std::size_t(kZUVADesignMaxColors); ++i)
+        beads.push_back(&palette[i]);
+    ReadEmptyDesign(design, width, height, beads);
+    return beads;
+}
+
 std::vector<const ZUVABead *> ZUVAFillDesign(CZUVAData &design, int width, int height, const std::vector<int> &cells,
                                              const ZUVABeadPalette &palette)
 {
@@ -26,19 +57,7 @@ std::vector<const ZUVABead *> ZUVAFillDesign(CZUVAData &design, int width, int h
         indexOf[std::size_t(i)] = int(beads.size());
     }
 
-    // The core sets a palette only by reading one: the header and palette
-    // lines of a design file with no rows yet give an empty grid of this
-    // size with these colors, which SetPin then fills, counting every pin.
-    const int colorCount = int(beads.size()) + 1;
-    std::string head = std::to_string(width) + "," + std::to_string(height) + "," + (beads.empty() ? "0" : "1") +
-                       "," + std::to_string(colorCount) + "\r\r\n000000";
-    for (const ZUVABead *bead : beads) {
-        char item[16];
-        std::snprintf(item, sizeof item, ",%06x", unsigned(ZUVARgb(bead->r, bead->g, bead->b)));
-        head += item;
-    }
-    head += "\r\r\n";
-    design.ParseCsv(head.data(), head.size());
+    ReadEmptyDesign(design, width, height, beads);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const int c = cells[std::size_t(y) * std::size_t(width) + std::size_t(x)];

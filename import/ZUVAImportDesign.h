@@ -17,6 +17,13 @@ constexpr int kZUVADesignMaxColors = CZUVAData::kMaxPaletteCount - 1;
 std::vector<const ZUVABead *> ZUVAFillDesign(CZUVAData &design, int width, int height, const std::vector<int> &cells,
                                              const ZUVABeadPalette &palette);
 
+// Makes design an empty width x height design whose palette is the beads of
+// palette in their order, as many as a design holds (kZUVADesignMaxColors;
+// the rest are left out); the current color is the first bead. Returns the
+// bead of each design color index from 1 on.
+std::vector<const ZUVABead *> ZUVAEmptyBeadDesign(CZUVAData &design, int width, int height,
+                                                  const ZUVABeadPalette &palette);
+
 struct ZUVAShoppingItem {
     const ZUVABead *bead;
     std::int32_t count;

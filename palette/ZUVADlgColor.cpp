@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
+#include <QWheelEvent>
 #include <QStatusTipEvent>
 #include <algorithm>
 
@@ -28,7 +30,10 @@ constexpr QPoint kSecondColumn(80, 55);
 constexpr int kRowStep = kZUVASwatchRowStep;
 constexpr int kFirstIndexOfColumn2 = 9;
 constexpr QRect kPositionRect(60, 15, 60, 25);
-constexpr int kBottomMargin = 10;  // below the lowest swatch when scrolled to the end
+constexpr int kBottomMargin = 10;  // below the lowest swatch
+// The most a window manager's frame is taken to add to a window's width
+// before the window has been shown in one.
+constexpr int kFrameAllowance = 16;
 
 QString CountText(std::int32_t count)
 {
@@ -81,26 +86,32 @@ void CZUVADlgColor::OnInitDialog()
 {
     const QFont font = zuvapalette::LabelFont();
     const int count = m_pData->GetColorCount();
+    m_bColumns = count > kShortPaletteCount;
 
     // The swatches live on a pane inside a scroll area that starts at the top
     // of the swatch area, so unscrolled they sit exactly at their client
-    // positions; only a palette too long for the window makes it scroll.
+    // positions.
     m_pSwatchArea = new QScrollArea(this);
     m_pSwatchArea->setFrameShape(QFrame::NoFrame);
     m_pSwatchArea->setFocusPolicy(Qt::NoFocus);
     m_pSwatchArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pSwatchArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *pane = new QWidget;
+    m_pPane = pane;
     const QPoint paneOrigin(0, kSwatchAreaTop);
 
     auto addEntry = [&](int index, COLORREF color, const QString &label, const QRect &swatchRect) {
-        auto *swatch = new CZUVAColorSel(pane);
-        swatch->setGeometry(swatchRect.translated(-paneOrigin));
+        // A long palette's "外す" stays in sight: on the window, not on what scrolls.
+        QWidget *owner = index == 0 && m_bColumns ? static_cast<QWidget *>(this) : pane;
+        const QPoint origin = owner == pane ? paneOrigin : QPoint();
+        auto *swatch = new CZUVAColorSel(owner);
+        swatch->setGeometry(swatchRect.translated(-origin));
         swatch->SetColor(static_cast<std::uint8_t>(index), color);
-        auto *countLabel = new QLabel(label, pane);
+        auto *countLabel = new QLabel(label, owner);
         countLabel->setTextFormat(Qt::PlainText);
         countLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         countLabel->setFont(font);
-        countLabel->setGeometry(CountLabelRect(swatchRect).translated(-paneOrigin));
+        countLabel->setGeometry(CountLabelRect(swatchRect).translated(-origin));
         if (index == 0) {
             // A translation too wide for the count box keeps clear of its
             // swatch and runs on to the right, where nothing follows it.
@@ -121,35 +132,32 @@ void CZUVADlgColor::OnInitDialog()
         m_Count[std::size_t(index)] = countLabel;
     };
 
-    QRect swatchRect = kFirstSwatch;
-    int lowest = 0;
-    for (int i = 1; i < count; ++i) {
-        if (i == kFirstIndexOfColumn2)
-            swatchRect.moveTopLeft(kSecondColumn);
-        addEntry(i, m_pData->GetColor(static_cast<std::uint8_t>(i)), QStringLiteral("0"), swatchRect);
-        lowest = std::max(lowest, swatchRect.bottom() + 1);
-        swatchRect.translate(0, kRowStep);
+    if (m_bColumns) {
+        m_pSwatchArea->viewport()->installEventFilter(this);  // for the wheel
+        // Placed by LayOutColumns; "外す" under the first column's 8 rows
+        // (moved down by a scroll bar when one is needed).
+        for (int i = 1; i < count; ++i)
+            addEntry(i, m_pData->GetColor(static_cast<std::uint8_t>(i)), QStringLiteral("0"), kFirstSwatch);
+        addEntry(0, zuvapalette::kNoPinColor, tr("外す"), kFirstSwatch.translated(0, kRowsPerColumn * kRowStep));
+        m_pSwatchArea->setWidget(pane);
+        LayOutColumns();
+    } else {
+        QRect swatchRect = kFirstSwatch;
+        for (int i = 1; i < count; ++i) {
+            if (i == kFirstIndexOfColumn2)
+                swatchRect.moveTopLeft(kSecondColumn);
+            addEntry(i, m_pData->GetColor(static_cast<std::uint8_t>(i)), QStringLiteral("0"), swatchRect);
+            swatchRect.translate(0, kRowStep);
+        }
+        // The entry that clears a cell takes the slot after the last color.
+        addEntry(0, zuvapalette::kNoPinColor, tr("外す"), swatchRect);
+        // Up to 16 colors the window keeps one size for its life.
+        const int areaHeight = kClientHeight - kSwatchAreaTop;
+        pane->setFixedSize(kClientWidth, areaHeight);
+        m_pSwatchArea->setWidget(pane);
+        m_pSwatchArea->setGeometry(0, kSwatchAreaTop, kClientWidth, areaHeight);
+        setFixedSize(kClientWidth, kClientHeight);
     }
-    // The entry that clears a cell takes the slot after the last color.
-    addEntry(0, zuvapalette::kNoPinColor, tr("外す"), swatchRect);
-    lowest = std::max(lowest, swatchRect.bottom() + 1);
-
-    const int areaHeight = kClientHeight - kSwatchAreaTop;
-    const int paneHeight = std::max(lowest + kBottomMargin - kSwatchAreaTop, areaHeight);
-    const bool scrolls = paneHeight > areaHeight;
-    pane->setFixedSize(kClientWidth, paneHeight);
-    m_pSwatchArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    m_pSwatchArea->setWidget(pane);
-
-    // A short palette keeps one size for the window's life; a scrolling
-    // palette gets the scroll bar's width on top so no count label is cut,
-    // and the person may make the window taller, down to its last swatch.
-    const int scrollBarWidth = scrolls ? m_pSwatchArea->verticalScrollBar()->sizeHint().width() : 0;
-    const int clientWidth = kClientWidth + scrollBarWidth;
-    m_pSwatchArea->setGeometry(0, kSwatchAreaTop, clientWidth, areaHeight);
-    setFixedSize(clientWidth, kClientHeight);
-    if (scrolls)
-        setMaximumHeight(kSwatchAreaTop + paneHeight);
 
     m_pPosition = new QLabel(this);
     m_pPosition->setTextFormat(Qt::PlainText);
@@ -158,6 +166,76 @@ void CZUVADlgColor::OnInitDialog()
     m_pPosition->setGeometry(kPositionRect);
     ShowPosition(0, 0);
     UpdateAllCounts();
+}
+
+void CZUVADlgColor::LayOutColumns()
+{
+    const int count = m_pData->GetColorCount();
+    const QFontMetrics metrics(zuvapalette::LabelFont());
+    int codeWidth = 0;
+    for (int i = 1; i < count; ++i)
+        if (const QLabel *code = m_Code[std::size_t(i)])
+            codeWidth = std::max(codeWidth, metrics.horizontalAdvance(code->text()) + 2);
+    // Without codes a column is as wide as the two of a short palette, so
+    // its first two columns sit where a short palette has them.
+    const int codeGap = codeWidth > 0 ? 4 : 0;
+    const int columnStep = kSecondColumn.x() - kFirstSwatch.left() + codeGap + codeWidth;
+    const int columns = (count - 2) / kRowsPerColumn + 1;
+    const int paneWidth = kFirstSwatch.left() + columns * columnStep;
+    const int paneHeight = kRowsPerColumn * kRowStep;
+    for (int i = 1; i < count; ++i) {
+        const int column = (i - 1) / kRowsPerColumn, row = (i - 1) % kRowsPerColumn;
+        const QRect swatch(QPoint(kFirstSwatch.left() + column * columnStep, kFirstSwatch.top() + row * kRowStep),
+                           kZUVASwatchSize);
+        const QRect label = CountLabelRect(swatch);
+        m_ColorSel[std::size_t(i)]->setGeometry(swatch.translated(0, -kSwatchAreaTop));
+        m_Count[std::size_t(i)]->setGeometry(label.translated(0, -kSwatchAreaTop));
+        if (QLabel *code = m_Code[std::size_t(i)])
+            code->setGeometry(QRect(label.right() + 1 + codeGap, label.top() - kSwatchAreaTop, codeWidth, label.height()));
+    }
+    m_pPane->setFixedSize(paneWidth, paneHeight);
+
+    // As wide as the columns, up to the screen's width (less the frame a
+    // window manager puts around it); the columns scroll sideways beyond.
+    const QScreen *where = m_pParent != nullptr && m_pParent->screen() != nullptr ? m_pParent->screen() : screen();
+    const int frame = std::max(frameGeometry().width() - width(), kFrameAllowance);
+    const int screenWidth = where != nullptr ? where->availableGeometry().width() - frame : paneWidth;
+    const int clientWidth = std::max(kClientWidth, std::min(paneWidth, screenWidth));
+    const bool scrolls = paneWidth > clientWidth;
+    m_pSwatchArea->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int barHeight = scrolls ? m_pSwatchArea->horizontalScrollBar()->sizeHint().height() : 0;
+    const int areaHeight = paneHeight + barHeight;
+    m_pSwatchArea->setGeometry(0, kSwatchAreaTop, clientWidth, areaHeight);
+    const QRect clear(QPoint(kFirstSwatch.left(), kSwatchAreaTop + areaHeight), kZUVASwatchSize);
+    const QPoint by = clear.topLeft() - m_ColorSel[0]->pos();
+    m_ColorSel[0]->move(clear.topLeft());
+    m_Count[0]->move(m_Count[0]->pos() + by);
+    setFixedSize(clientWidth, clear.bottom() + 1 + kBottomMargin);
+}
+
+void CZUVADlgColor::ShowBeadCodes(const std::vector<QString> &codes)
+{
+    if (!m_bColumns)
+        return;  // a short palette keeps its look; the tooltips name the beads
+    const QFont font = zuvapalette::LabelFont();
+    for (int i = 1; i < m_pData->GetColorCount(); ++i) {
+        const QString text = std::size_t(i) < codes.size() ? codes[std::size_t(i)] : QString();
+        QLabel *&code = m_Code[std::size_t(i)];
+        if (text.isEmpty()) {
+            delete code;
+            code = nullptr;
+            continue;
+        }
+        if (code == nullptr) {
+            code = new QLabel(m_pPane);
+            code->setTextFormat(Qt::PlainText);
+            code->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            code->setFont(font);
+            code->show();
+        }
+        code->setText(text);
+    }
+    LayOutColumns();
 }
 
 void CZUVADlgColor::DescribeSwatches(const std::vector<QString> &texts)
@@ -172,6 +250,13 @@ void CZUVADlgColor::DescribeSwatches(const std::vector<QString> &texts)
 
 bool CZUVADlgColor::eventFilter(QObject *watched, QEvent *event)
 {
+    // The wheel turns a long palette's columns sideways, the only way they scroll.
+    if (watched == m_pSwatchArea->viewport()) {
+        if (event->type() != QEvent::Wheel)
+            return QDialog::eventFilter(watched, event);
+        QCoreApplication::sendEvent(m_pSwatchArea->horizontalScrollBar(), event);
+        return true;
+    }
     // Told on a move, not on entering: a window shown under a resting mouse
     // is entered without anyone pointing at a swatch.
     auto *swatch = qobject_cast<QWidget *>(watched);
@@ -183,14 +268,6 @@ bool CZUVADlgColor::eventFilter(QObject *watched, QEvent *event)
         QCoreApplication::sendEvent(m_pParent, &tip);
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void CZUVADlgColor::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    // The swatch area takes whatever height the person gives the window.
-    if (m_pSwatchArea != nullptr)
-        m_pSwatchArea->resize(m_pSwatchArea->width(), std::max(0, height() - kSwatchAreaTop));
 }
 
 CZUVAColorSel *CZUVADlgColor::GetColorSel(int index) const

@@ -27,12 +27,16 @@ class CZUVADlgColor : public QDialog {
 public:
     static constexpr int kEntries = 255;  // color indices 0..254
 
-    // Client size of the fixed-size window. The swatch area (below
-    // kSwatchAreaTop) scrolls when a palette does not fit; it is then widened
-    // by the scroll bar so the second column stays whole.
+    // Client size of the fixed-size window of up to 16 colors. A longer
+    // palette is laid out in columns of 8 below kSwatchAreaTop, as many as it
+    // needs; the window is as wide as they are, up to the screen's width, and
+    // the columns scroll sideways beyond that. Its "外す" entry stays under
+    // the first column, outside what scrolls.
     static constexpr int kClientWidth = 150;
     static constexpr int kClientHeight = 240;
     static constexpr int kSwatchAreaTop = 55;
+    static constexpr int kShortPaletteCount = 17;  // index 0 and 16 colors
+    static constexpr int kRowsPerColumn = 8;
 
     CZUVADlgColor(QWidget *parent, CZUVADocument *document);
     ~CZUVADlgColor() override;
@@ -53,12 +57,17 @@ public:
     // over it: texts[i] for index i from 1 (an empty text leaves the color's
     // "#rrggbb", which every swatch says until told otherwise).
     void DescribeSwatches(const std::vector<QString> &texts);
+    // The bead code of each color (codes[i] for index i from 1), shown
+    // beside its count in a palette of more than 16 colors; an empty list
+    // takes them away. The columns widen to hold the longest code.
+    void ShowBeadCodes(const std::vector<QString> &codes);
 
     // The controls, for the window's owner and for tests (null where the
     // palette has no such entry); the labels show what is waiting first.
     CZUVAColorSel *GetColorSel(int index) const;
     QLabel *GetCountLabel(int index) const;
     QLabel *GetPositionLabel() const;
+    QLabel *GetCodeLabel(int index) const { return index >= 0 && index < kEntries ? m_Code[std::size_t(index)] : nullptr; }
     QScrollArea *GetSwatchArea() const { return m_pSwatchArea; }
 
     // Takes a swatch's pick before the document does (building on the
@@ -86,13 +95,15 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void OnInitDialog();
+    // Places the entries of a palette of more than 16 colors in columns of 8
+    // and sizes the window to them (again when the codes change).
+    void LayOutColumns();
     int OnColorSelect(std::uint8_t index);
     void ScheduleRefresh();
     // Sets the labels that are waiting (the labels are shown state, not the window's own).
@@ -103,6 +114,9 @@ private:
     const CZUVAData *m_pData;    // the document's, read only
     std::array<CZUVAColorSel *, kEntries> m_ColorSel{};
     std::array<QLabel *, kEntries> m_Count{};
+    std::array<QLabel *, kEntries> m_Code{};
+    QWidget *m_pPane = nullptr;
+    bool m_bColumns = false;  // more than 16 colors
     QLabel *m_pPosition = nullptr;
     QScrollArea *m_pSwatchArea = nullptr;
     bool m_bCreated = false;

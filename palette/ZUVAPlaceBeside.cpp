@@ -2,16 +2,32 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
 
-void PlaceNow(QWidget *window, QWidget *mainWindow)
+// Left of the main window. A window too wide for the room there (a long
+// palette) goes right of the main window where that has room, else starts at
+// the screen's left edge, over the main window, rather than off the screen.
+QPoint Target(const QWidget *window, const QWidget *mainWindow)
 {
     const QRect p = window->frameGeometry();
     const QRect m = mainWindow->frameGeometry();
-    const QPoint target(m.left() - p.width(), m.top());
+    QPoint target(m.left() - p.width(), m.top());
+    if (const QScreen *screen = mainWindow->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (target.x() < area.left() && m.left() >= area.left())
+            target.setX(m.right() + p.width() <= area.right() ? m.right() + 1 : area.left());
+    }
+    return target;
+}
+
+void PlaceNow(QWidget *window, QWidget *mainWindow)
+{
+    const QRect p = window->frameGeometry();
+    const QPoint target = Target(window, mainWindow);
     if (p.topLeft() == target)
         return;
     window->move(target);
@@ -65,8 +81,7 @@ private:
         if (m_pWindow.isNull() || m_pMain.isNull() || !m_pWindow->isVisible() || !m_pMain->isVisible())
             return;
         PlaceNow(m_pWindow, m_pMain);
-        const QRect p = m_pWindow->frameGeometry(), m = m_pMain->frameGeometry();
-        if (HasFrame(m_pWindow) && HasFrame(m_pMain) && p.right() + 1 == m.left() && p.top() == m.top())
+        if (HasFrame(m_pWindow) && HasFrame(m_pMain) && m_pWindow->frameGeometry().topLeft() == Target(m_pWindow, m_pMain))
             Stop();
     }
     void Stop()

@@ -1,6 +1,8 @@
 #pragma once
 // The palette window sits to the left of the main window: its outer right
-// edge on the main window's outer left edge, tops level, its own size kept.
+// edge on the main window's outer left edge, tops level, its own size kept
+// (a window too wide for the room left of the main window goes right of it,
+// or where neither side has room, starts at the screen's left edge).
 class QWidget;
 
 // Places window beside mainWindow now (both shown), and again while a

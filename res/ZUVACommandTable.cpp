@@ -17,7 +17,7 @@ using M = ZUVAMenu;
 
 // Ctrl+N, Ctrl+O and Ctrl+S carry out New, Open and Save of the design, the
 // commands their menu items show them beside.
-constexpr std::array<ZUVACommand, 45> kCommands{{
+constexpr std::array<ZUVACommand, 46> kCommands{{
     {ID_DESIGN_NEW, "ID_DESIGN_NEW", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "新規作成(&N)...\tCtrl+N"), false, "Ctrl+N",
      QT_TRANSLATE_NOOP("ZUVACommand", "新規デザインを作成する"), QT_TRANSLATE_NOOP("ZUVACommand", "新規"), 1, ":/toolbar/design_new.xpm", T::View, false},
     {ID_DESIGN_OPEN, "ID_DESIGN_OPEN", M::File, QT_TRANSLATE_NOOP("ZUVACommand", "開く(&O)...\tCtrl+O"), false, "Ctrl+O", QT_TRANSLATE_NOOP("ZUVACommand", "既存のデザインを開く"),
@@ -111,6 +111,8 @@ constexpr std::array<ZUVACommand, 45> kCommands{{
      QT_TRANSLATE_NOOP("ZUVACommand", "追加した自分の色表を削除する"), nullptr, 0, nullptr, T::Frame, false},
     {ID_BEADS_CHOOSE_BEAD, "ID_BEADS_CHOOSE_BEAD", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "ビーズを選ぶ(&E)..."), false, nullptr,
      QT_TRANSLATE_NOOP("ZUVACommand", "現在の色をビーズのコードや名前から選んだビーズにする"), nullptr, 0, nullptr, T::Frame, false},
+    {ID_BEADS_NEW_FROM_BEADS, "ID_BEADS_NEW_FROM_BEADS", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "ビーズで新規作成(&N)..."), false, nullptr,
+     QT_TRANSLATE_NOOP("ZUVACommand", "シリーズのビーズの色をパレットにした空のデザインを作成する"), nullptr, 0, nullptr, T::Frame, false},
     // The beads owned, after the Beads menu's pattern commands.
     {ID_BEADS_STOCK, "ID_BEADS_STOCK", M::Beads, QT_TRANSLATE_NOOP("ZUVACommand", "手持ちのビーズ(&S)..."), true, nullptr,
      QT_TRANSLATE_NOOP("ZUVACommand", "シリーズごとに持っているビーズの数を入力する"), nullptr, 0, nullptr, T::Frame, false},

@@ -491,6 +491,33 @@ The corners do not share one color: the background is kept.</translation>
     </message>
 </context>
 <context>
+    <name>CZUVADlgNewFromBeads</name>
+    <message>
+        <source>ビーズで新規作成</source>
+        <translation>New from Beads</translation>
+    </message>
+    <message>
+        <source>シリーズ(&amp;R):</source>
+        <translation>Se&amp;ries:</translation>
+    </message>
+    <message>
+        <source>横のピン数(&amp;W):</source>
+        <translation>&amp;Width (pegs):</translation>
+    </message>
+    <message>
+        <source>縦のピン数(&amp;H):</source>
+        <translation>&amp;Height (pegs):</translation>
+    </message>
+    <message>
+        <source>パレットは %1 色までなので、このシリーズの %2 色のうち最初の %1 色が入ります。</source>
+        <translation>A palette holds at most %1 colors: the first %1 of this series' %2 beads go into it.</translation>
+    </message>
+    <message>
+        <source>パレットにこのシリーズの %1 色が入ります。</source>
+        <translation>The palette gets this series' %1 beads.</translation>
+    </message>
+</context>
+<context>
     <name>CZUVADlgReplaceColor</name>
     <message>
         <source>色の置き換え</source>
@@ -602,10 +629,6 @@ The corners do not share one color: the background is kept.</translation>
         <translation>Pattern</translation>
     </message>
     <message>
-        <source>自分のボード (列x行@ピッチ)</source>
-        <translation>My own board (COLSxROWS@PITCH)</translation>
-    </message>
-    <message>
         <source>レター</source>
         <translation>Letter</translation>
     </message>
@@ -638,12 +661,6 @@ The corners do not share one color: the background is kept.</translation>
         <translation>Bead b&amp;rand:</translation>
     </message>
     <message>
-        <source>ボードは 列x行@ピッチ (1 から 256 ピン、1.0 から 20.0 mm) で指定してください。例: 32x32@5.1
-(%1)</source>
-        <translation>Give the board as COLSxROWS@PITCH (1 to 256 pegs, 1.0 to 20.0 mm), for example 32x32@5.1.
-(%1)</translation>
-    </message>
-    <message>
         <source>ビーズのパレットを読めません。
 (%1)</source>
         <translation>The bead palette cannot be read.
@@ -653,6 +670,29 @@ The corners do not share one color: the background is kept.</translation>
         <source>%1、%2 × %3 ピン、%4 mm</source>
         <extracomment>A pegboard in the list: its name, pegs across and down, pitch (&quot;Hama midi, 29 x 29 pegs, 5.00 mm&quot;).</extracomment>
         <translation>%1, %2 x %3 pegs, %4 mm</translation>
+    </message>
+    <message>
+        <source>自分のボード</source>
+        <translation>My own board</translation>
+    </message>
+    <message>
+        <source>列(&amp;O)</source>
+        <translation>Colum&amp;ns</translation>
+    </message>
+    <message>
+        <source>行(&amp;I)</source>
+        <translation>R&amp;ows</translation>
+    </message>
+    <message>
+        <source>ピッチ(&amp;T)</source>
+        <translation>Pi&amp;tch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ページ</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1324,14 @@ The corners do not share one color: the background is kept.</translation>
     <message>
         <source>同じ色を選択</source>
         <translation>Select Same Color</translation>
+    </message>
+    <message>
+        <source>ビーズで新規作成(&amp;N)...</source>
+        <translation>&amp;New from Beads...</translation>
+    </message>
+    <message>
+        <source>シリーズのビーズの色をパレットにした空のデザインを作成する</source>
+        <translation>Start an empty design whose palette is a series' bead colors</translation>
     </message>
 </context>
 <context>

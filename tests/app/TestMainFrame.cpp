@@ -62,8 +62,9 @@ private slots:
             // The Beads menu follows the Tools menu.
             "ビーズ(&B)", "  画像から作成(&M)...", "  ブランドの色に合わせる(&A)...", "  -", "  図案の印刷(&P)...",
             "  図案のPDF出力(&D)...",
-            // Color tables of one's own and the bead chooser, behind a separator.
-            "  -", "  色表の追加(&L)...", "  色表の削除(&V)...", "  ビーズを選ぶ(&E)...",
+            // Color tables of one's own, the bead chooser and a new design of a
+            // series' beads, behind a separator.
+            "  -", "  色表の追加(&L)...", "  色表の削除(&V)...", "  ビーズを選ぶ(&E)...", "  ビーズで新規作成(&N)...",
             // The beads owned, then the build mode, each behind a separator.
             "  -", "  手持ちのビーズ(&S)...", "  -", "  組み立てモード(&U)\tCtrl+B",
             "ヘルプ(&H)", "  バージョン情報(&A)...",

@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,6 +19,7 @@
 #include "EditorFixture.h"
 #include "ModalDriver.h"
 #include "app/ZUVAPatternDialog.h"
+#include "design/ZUVAPegboard.h"
 #include "commands/ZUVACommandIds.h"
 #include "tests/ZUVATestMain.h"
 
@@ -47,7 +51,11 @@ void AnswerPatternDialog(const QString &board, bool mirror)
         if (item < 0) {
             item = dialog->BoardBox()->findData(QStringLiteral("custom"));
             dialog->BoardBox()->setCurrentIndex(item);
-            dialog->CustomBoardEdit()->setText(board);
+            ZUVAPegboard custom;
+            QVERIFY(!ZUVACheckPegboard(board.toStdString(), custom).message);
+            dialog->CustomColumnsBox()->setValue(custom.columns);
+            dialog->CustomRowsBox()->setValue(custom.rows);
+            dialog->CustomPitchBox()->setValue(custom.pitch);
         }
         dialog->BoardBox()->setCurrentIndex(item);
         dialog->PaperBox()->setCurrentIndex(0);  // A4
@@ -83,21 +91,44 @@ private slots:
         QCOMPARE(PdfPages(pdf), 7);
     }
 
-    void wrongBoardIsRefused()
+    // The dialog counts the pages of the choices as they change, as many as
+    // the PDF then has; a board larger than the paper is said there, and
+    // again when the pattern is asked for.
+    void pageCountFollowsTheChoices()
     {
         EditorFixture f;
         PaintAll(f);
-        AnswerPatternDialog(QStringLiteral("32x32@0.5"), false);
-        QString title, text;
-        WhenShown<QMessageBox>([&](QMessageBox *box) {
-            title = box->windowTitle();
-            text = box->text();
+        QStringList shown;
+        WhenShown<CZUVAPatternDialog>([&shown](CZUVAPatternDialog *dialog) {
+            auto board = [dialog](const char *name) {
+                dialog->BoardBox()->setCurrentIndex(dialog->BoardBox()->findData(QString::fromUtf8(name)));
+            };
+            board("hama-midi");
+            shown << dialog->PageCountLabel()->text();
+            board("hama-mini");
+            shown << dialog->PageCountLabel()->text();
+            board("custom");
+            dialog->CustomColumnsBox()->setValue(32);
+            dialog->CustomRowsBox()->setValue(16);
+            dialog->CustomPitchBox()->setValue(5.0);
+            shown << dialog->PageCountLabel()->text();
+            dialog->CustomColumnsBox()->setValue(200);
+            dialog->CustomPitchBox()->setValue(20.0);
+            shown << dialog->PageCountLabel()->text();
+            dialog->accept();
+        });
+        QString warning;
+        WhenShown<QMessageBox>([&warning](QMessageBox *box) {
+            warning = box->text();
             box->accept();
         });
         f.Run(ID_BEADS_EXPORT_PATTERN);
-        QCOMPARE(title, QStringLiteral("ヌラモ"));
-        QVERIFY2(text.contains("32x32@5.1") && text.contains("ボード '32x32@0.5' のピッチは 1.0 から 20.0 mm です"),
-                 qPrintable(text));
+        QCOMPARE(shown.size(), 4);
+        QCOMPARE(shown[0], QStringLiteral("7 ページ"));  // as exportWritesThePdf writes them
+        QCOMPARE(shown[1], QStringLiteral("3 ページ"));  // two boards of 57 x 57
+        QCOMPARE(shown[2], QStringLiteral("7 ページ"));  // two boards across, three down
+        QVERIFY(!warning.isEmpty());
+        QCOMPARE(shown[3], warning);
     }
 
     // The print dialog offers the pattern's pages; printing page 2 alone

@@ -2,7 +2,10 @@
 // for it: kept in the profile folder, never in the design.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,7 +34,9 @@ private slots:
         {
             CZUVAPatternDialog dialog;
             dialog.BoardBox()->setCurrentIndex(dialog.BoardBox()->findData(QStringLiteral("custom")));
-            dialog.CustomBoardEdit()->setText("32x32@5.1");
+            dialog.CustomColumnsBox()->setValue(32);
+            dialog.CustomRowsBox()->setValue(32);
+            dialog.CustomPitchBox()->setValue(5.1);
             dialog.PaletteBox()->setCurrentIndex(dialog.PaletteBox()->findData(QStringLiteral("artkal-c")));
             dialog.PaperBox()->setCurrentIndex(1);
             dialog.MirrorBox()->setChecked(true);
@@ -40,7 +45,10 @@ private slots:
         CZUVAPatternDialog again;
         again.Restore(ZUVARecallPatternChoice(design));
         QCOMPARE(again.BoardBox()->currentData().toString(), QStringLiteral("custom"));
-        QCOMPARE(again.CustomBoardEdit()->text(), QStringLiteral("32x32@5.1"));
+        QCOMPARE(again.Choice().customBoard, QStringLiteral("32x32@5.1"));
+        QCOMPARE(again.CustomColumnsBox()->value(), 32);
+        QCOMPARE(again.CustomRowsBox()->value(), 32);
+        QCOMPARE(again.CustomPitchBox()->value(), 5.1);
         QCOMPARE(again.PaletteBox()->currentData().toString(), QStringLiteral("artkal-c"));
         QCOMPARE(again.PaperBox()->currentIndex(), 1);
         QVERIFY(again.MirrorBox()->isChecked());

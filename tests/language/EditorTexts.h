@@ -113,6 +113,8 @@ inline constexpr ItemTexts kItems[] = {
      "Remove a color table of your own", ""},
     {"ID_BEADS_CHOOSE_BEAD", "", "ビーズを選ぶ(&E)...", "現在の色をビーズのコードや名前から選んだビーズにする", "",
      "Choose B&ead...", "Make the current color a bead found by its code or name", ""},
+    {"ID_BEADS_NEW_FROM_BEADS", "", "ビーズで新規作成(&N)...", "シリーズのビーズの色をパレットにした空のデザインを作成する", "",
+     "&New from Beads...", "Start an empty design whose palette is a series' bead colors", ""},
     {"ID_BEADS_STOCK", "", "手持ちのビーズ(&S)...", "シリーズごとに持っているビーズの数を入力する", "", "Beads &Owned...",
      "Enter how many beads of each series you own", ""},
     {"ID_BEADS_BUILD_MODE", "Ctrl+B", "組み立てモード(&U)\tCtrl+B", "ペグボード 1 枚ずつ、1 色ずつビーズを置いた印を付けながら組み立てる", "",

@@ -7,7 +7,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -148,7 +151,9 @@ private slots:
         f.Data().SetPin(0, 0, 1, 0);
         WhenShown<CZUVAPatternDialog>([](CZUVAPatternDialog *dialog) {
             dialog->BoardBox()->setCurrentIndex(dialog->BoardBox()->findData(QStringLiteral("custom")));
-            dialog->CustomBoardEdit()->setText(QStringLiteral("32x32@0.5"));
+            // A board larger than the paper: the pattern cannot be laid out.
+            dialog->CustomColumnsBox()->setValue(200);
+            dialog->CustomPitchBox()->setValue(20.0);
             dialog->accept();
         });
         QString title;

@@ -1,5 +1,5 @@
-// The palette window: layout, counts, position, picking a color, scrolling
-// long palettes, and staying open.
+// The palette window: layout, counts, position, picking a color, long
+// palettes, and staying open.
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -260,27 +260,18 @@ private slots:
         QCOMPARE(f.data->GetUndoDepth(), std::size_t(0));
     }
 
-    // A palette taller than the window scrolls, so every color can be picked.
-    void longPaletteScrolls()
+    // A palette of more than 16 colors runs in columns of 8 (see
+    // TestPaletteColumns); its first two columns sit where a short palette
+    // has them, and every color and "外す" can be picked.
+    void longPaletteInColumns()
     {
         PaletteFixture f(MakeDesign(40, 1));
         f.Show();
-        QScrollArea *area = f.dlg.GetSwatchArea();
-        QScrollBar *bar = area->verticalScrollBar();
-        QVERIFY(bar->isVisible());
-        QCOMPARE(f.dlg.height(), 240);
-        // The scroll bar sits beside the columns, not over them.
-        QCOMPARE(area->viewport()->width(), 150);
-        QCOMPARE(f.dlg.width(), 150 + bar->width());
-        // Unscrolled, the top rows are exactly where a short palette has them.
-        QCOMPARE(ClientRect(f.dlg, f.dlg.GetColorSel(9)), QRect(80, 55, 30, 15));
         QCOMPARE(ClientRect(f.dlg, f.dlg.GetColorSel(1)), QRect(10, 55, 30, 15));
-
-        QVERIFY(!f.ClickVisibleSwatch(39));
-        bar->setValue(bar->maximum());
-        // Entry 39 is row 30 of column 2, index 0 row 31, at the bottom.
-        QCOMPARE(ClientRect(f.dlg, f.dlg.GetColorSel(0)).bottom() + 1, 240 - 10);
-        QCOMPARE(ClientRect(f.dlg, f.dlg.GetCountLabel(39)).right() + 1, 140);
+        QCOMPARE(ClientRect(f.dlg, f.dlg.GetColorSel(9)), QRect(80, 55, 30, 15));
+        QCOMPARE(ClientRect(f.dlg, f.dlg.GetColorSel(39)), QRect(10 + 4 * 70, 55 + 6 * 20, 30, 15));
+        QCOMPARE(ClientRect(f.dlg, f.dlg.GetColorSel(0)), QRect(10, 215, 30, 15));
+        QCOMPARE(f.dlg.size(), QSize(10 + 5 * 70, 240));
         QVERIFY(f.ClickVisibleSwatch(39));
         QCOMPARE(int(f.data->GetCurrentColor()), 39);
         QCOMPARE(f.data->GetUndoDepth(), std::size_t(1));
