@@ -171,6 +171,29 @@ private slots:
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), before);
     }
 
+    // Printing the same pattern, cancelled on its progress dialog, sends
+    // nothing: printed to a file, as Qt's own print-to-file does, no file
+    // comes of it.
+    void longPrintShowsProgressAndCancels()
+    {
+        EditorFixture f;
+        PaintLargest(f);
+        const QString pdf = QString::fromStdString(f.Path("printed.pdf"));
+        AnswerPatternDialog(QStringLiteral("1x1@5"), false);
+        WhenShown<QPrintDialog>([&](QPrintDialog *dialog) {
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            dialog->done(QDialog::Accepted);
+        });
+        ProgressCancel cancel(f.Viewport());
+        f.Run(ID_BEADS_PRINT_PATTERN);
+        QCOMPARE(cancel.label, QStringLiteral("図案を印刷しています..."));
+        QCOMPARE(cancel.maximum, 256 * 256 + 1);
+        QVERIFY(cancel.painted.count > 0);
+        QVERIFY2(cancel.reached < cancel.maximum, qPrintable(QString::number(cancel.reached)));
+        QVERIFY2(!QFileInfo::exists(pdf), qPrintable(QString::number(QFileInfo(pdf).size())));
+    }
+
     void wrongBoardIsRefused()
     {
         EditorFixture f;
