@@ -171,9 +171,8 @@ private slots:
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), before);
     }
 
-    // Printing the same pattern, cancelled on its progress dialog, sends
-    // nothing: printed to a file, as Qt's own print-to-file does, no file
-    // comes of it.
+    // Printing the same pattern to a file, as Qt's own print-to-file does,
+    // cancelled on its progress dialog, leaves no file.
     void longPrintShowsProgressAndCancels()
     {
         EditorFixture f;
