@@ -24,13 +24,16 @@ public:
     {
         setObjectName(QStringLiteral("CalibrationBar"));
         setFocusPolicy(Qt::StrongFocus);
-        setMinimumSize(700, 70);
+        setMinimumSize(MinimumWidth(), 70);
     }
+    // Room to drag the end well past a card's length, where the screen has it.
+    QSize sizeHint() const override { return {std::max(kRoomyWidth, MinimumWidth()), 70}; }
     double Pixels() const { return m_dPixels; }
     void SetPixels(double pixels)
     {
         m_dPixels = std::clamp(pixels, 10.0, 4000.0);
-        setMinimumWidth(std::max(700, int(m_dPixels) + 2 * kLeft + 20));
+        setMinimumWidth(MinimumWidth());
+        updateGeometry();
         update();
         if (m_Changed)
             m_Changed();
@@ -69,6 +72,12 @@ protected:
     }
 
 private:
+    static constexpr int kRoomyWidth = 700;
+    // The bar as it is and its handle, no more: the dialog still fits a
+    // small screen (640 pixels across), and dragging past the end, or the
+    // arrow keys, lengthen it.
+    int MinimumWidth() const { return int(m_dPixels) + 2 * kLeft + 20; }
+
     double m_dPixels = 320;
 };
 

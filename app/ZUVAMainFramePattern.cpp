@@ -1,6 +1,7 @@
 // The Beads menu's pattern commands: the design as pages at the pegboard's
 // true size, printed or written to a PDF file.
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -87,11 +88,18 @@ void CMainFrame::OnPrintPattern()
     // again for it, and a board it cannot hold is refused, not scaled.
     const bool range = printer.printRange() == QPrinter::PageRange;
     CZUVAPatternProgress progress(this, tr("図案を印刷しています..."));
-    // A cancelled print sends nothing to the printer.
     options.progress = progress.Reporter([&printer] { printer.abort(); });
-    if (!ZUVADrawPattern(data, options, printer, &error, range ? printer.fromPage() : 1, range ? printer.toPage() : 0) &&
-        !error.isEmpty())
+    if (ZUVADrawPattern(data, options, printer, &error, range ? printer.fromPage() : 1, range ? printer.toPage() : 0))
+        return;
+    if (!error.isEmpty()) {
         QMessageBox::warning(this, ZUVAAppTitleText(), error);
+        return;
+    }
+    // Cancelled. Qt's PDF output cannot abort: the pages drawn so far are
+    // closed into the file as the drawing ends, so a print to a file leaves
+    // no file rather than part of a pattern.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName());
 }
 
 void CMainFrame::OnExportPattern()

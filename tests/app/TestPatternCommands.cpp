@@ -1,9 +1,11 @@
 // The Beads menu's pattern commands in the real main window, their dialogs
 // answered as a person would: the PDF through the file dialog, printing
-// through the print dialog with the pattern's page range, and a board of
-// one's own written wrong refused with a message.
+// through the print dialog with the pattern's page range, the page count
+// the dialog shows as the choices change; a pattern of thousands of pages
+// with its progress dialog, cancelled there.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QDoubleSpinBox>
@@ -14,7 +16,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "EditorFixture.h"
 #include "ModalDriver.h"
@@ -42,6 +47,55 @@ void PaintAll(EditorFixture &f)
         for (int x = 0; x < 64; ++x)
             f.Data().SetPin(x, y, std::uint8_t(1 + (x / 8 + y / 8) % 5), 0);
 }
+
+// A 256 x 256 design with every cell painted: on 1 x 1 boards its pattern
+// is 65,537 pages, far longer than any test waits for.
+void PaintLargest(EditorFixture &f)
+{
+    f.Data().ResetToNewDesign(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            f.Data().SetPin(x, y, std::uint8_t(1 + (x + y) % 5), 0);
+}
+
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// When the progress dialog shows: its label and length are kept, and Cancel
+// is pressed once the board has painted under it (the work gives the window
+// its turns as it goes); reached is where the work had got to.
+struct ProgressCancel {
+    QString label;
+    int maximum = 0, reached = 0;
+    PaintCounter painted;
+
+    explicit ProgressCancel(QWidget *board)
+    {
+        WhenShown<QProgressDialog>([this, board](QProgressDialog *progress) {
+            label = progress->labelText();
+            maximum = progress->maximum();
+            board->installEventFilter(&painted);
+            board->update();
+            auto *press = new QTimer(progress);
+            QObject::connect(press, &QTimer::timeout, progress, [this, progress, press] {
+                if (painted.count == 0)
+                    return;
+                press->stop();
+                reached = progress->value();
+                if (QPushButton *cancel = progress->findChild<QPushButton *>(); cancel && cancel->isVisible())
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+            });
+            press->start(10);
+        });
+    }
+};
 
 // Chooses a board (by its name, or a text for a board of one's own) and closes the dialog with OK.
 void AnswerPatternDialog(const QString &board, bool mirror)
@@ -89,6 +143,62 @@ private slots:
         f.Run(ID_BEADS_EXPORT_PATTERN);
         QVERIFY(filter.contains("*.pdf"));
         QCOMPARE(PdfPages(pdf), 7);
+    }
+
+    // A pattern of 65,537 pages shows its progress with Cancel, the window
+    // painting meanwhile; Cancel pressed there stops the work. A cancelled
+    // PDF leaves the file it would have replaced as it was, and no other.
+    void longExportShowsProgressAndCancels()
+    {
+        EditorFixture f;
+        PaintLargest(f);
+        const QString pdf = QString::fromStdString(f.Path("pattern.pdf"));
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old pattern");
+        }
+        const QStringList before = QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden);
+        AnswerPatternDialog(QStringLiteral("1x1@5"), false);
+        WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->setDirectory(QFileInfo(pdf).absolutePath());
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        // Yes, replace it: clicked, as the file dialog asks which button was.
+        WhenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+        ProgressCancel cancel(f.Viewport());
+        f.Run(ID_BEADS_EXPORT_PATTERN);
+        QCOMPARE(cancel.label, QStringLiteral("図案を書き出しています..."));
+        QCOMPARE(cancel.maximum, 256 * 256 + 1);
+        QVERIFY(cancel.painted.count > 0);
+        QVERIFY2(cancel.reached < cancel.maximum, qPrintable(QString::number(cancel.reached)));
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the old pattern"));
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+    }
+
+    // Printing the same pattern to a file, as Qt's own print-to-file does,
+    // cancelled on its progress dialog, leaves no file.
+    void longPrintShowsProgressAndCancels()
+    {
+        EditorFixture f;
+        PaintLargest(f);
+        const QString pdf = QString::fromStdString(f.Path("printed.pdf"));
+        AnswerPatternDialog(QStringLiteral("1x1@5"), false);
+        WhenShown<QPrintDialog>([&](QPrintDialog *dialog) {
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            dialog->done(QDialog::Accepted);
+        });
+        ProgressCancel cancel(f.Viewport());
+        f.Run(ID_BEADS_PRINT_PATTERN);
+        QCOMPARE(cancel.label, QStringLiteral("図案を印刷しています..."));
+        QCOMPARE(cancel.maximum, 256 * 256 + 1);
+        QVERIFY(cancel.painted.count > 0);
+        QVERIFY2(cancel.reached < cancel.maximum, qPrintable(QString::number(cancel.reached)));
+        QVERIFY2(!QFileInfo::exists(pdf), qPrintable(QString::number(QFileInfo(pdf).size())));
     }
 
     // The dialog counts the pages of the choices as they change, as many as

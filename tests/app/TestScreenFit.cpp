@@ -1,10 +1,20 @@
-// Windows and dialogs open whole on their screen, frame included.
+// Windows and dialogs open whole on their screen, frame included, and the
+// program's dialogs can shrink onto a small screen.
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
 #include <QTest>
+#include <functional>
+#include <memory>
 
+#include "app/ZUVABeadChooser.h"
+#include "app/ZUVADlgCalibrate.h"
+#include "app/ZUVADlgCanvasSize.h"
+#include "app/ZUVADlgFromPicture.h"
+#include "app/ZUVADlgMatchBrand.h"
+#include "app/ZUVADlgStock.h"
 #include "app/ZUVAFitWindowRect.h"
+#include "app/ZUVAPatternDialog.h"
 #include "app/ZUVAScreenFit.h"
 #include "tests/ZUVATestMain.h"
 
@@ -49,6 +59,30 @@ private slots:
             QVERIFY2(available.contains(frame),
                      qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
         }
+    }
+
+    // On a 640 x 480 screen each dialog can be shrunk whole onto it, title
+    // bar included, so OK and Cancel stay on the screen.
+    void dialogsShrinkOntoASmallScreen_data()
+    {
+        using Make = std::function<QDialog *()>;
+        QTest::addColumn<Make>("make");
+        const auto tell = [](const QString &) {};
+        QTest::newRow("picture") << Make([tell] { return new CZUVADlgFromPicture(nullptr, tell); });
+        QTest::newRow("calibration") << Make([] { return new CZUVADlgCalibrate(96 / 25.4); });
+        QTest::newRow("pattern") << Make([] { return new CZUVAPatternDialog; });
+        QTest::newRow("brand") << Make([] { return new CZUVADlgMatchBrand(nullptr); });
+        QTest::newRow("stock") << Make([tell] { return new CZUVADlgStock(nullptr, "hama", tell); });
+        QTest::newRow("bead") << Make([] { return new CZUVABeadChooser("hama", true); });
+        QTest::newRow("canvas") << Make([] { return new CZUVADlgCanvasSize(64, 48, 29, 29); });
+    }
+    void dialogsShrinkOntoASmallScreen()
+    {
+        QFETCH(std::function<QDialog *()>, make);
+        const std::unique_ptr<QDialog> dialog(make());
+        const QSize smallest = dialog->minimumSizeHint().expandedTo(dialog->minimumSize());
+        QVERIFY2(smallest.width() <= 640 && smallest.height() + kZUVATitleHeight <= 480,
+                 qPrintable(QStringLiteral("%1x%2").arg(smallest.width()).arg(smallest.height())));
     }
 };
 
