@@ -106,7 +106,7 @@ int main(int argc, char **argv)
         return 1;
     }
     // The colors zuvaimport matches by default (solid and pearl) are the design's.
-    ZUVAChooseBeads(hama, ZUVABeadChoice{});
+    ZUVASelectBeads(hama, ZUVABeadSelection{});
     std::vector<COLORREF> colors;
     for (const ZUVABead &bead : hama)
         colors.push_back(COLORREF(bead.r) | (COLORREF(bead.g) << 8) | (COLORREF(bead.b) << 16));
