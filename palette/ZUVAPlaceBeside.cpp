@@ -2,16 +2,33 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
+
+// Beside the main window's left edge, but never off the screen's free area:
+// with the main window at the screen's left edge the palette would be out of
+// reach, so it stays at that edge, over the main window.
+QPoint TargetOf(const QWidget *window, const QWidget *mainWindow)
+{
+    const QRect p = window->frameGeometry();
+    const QRect m = mainWindow->frameGeometry();
+    QPoint target(m.left() - p.width(), m.top());
+    if (const QScreen *screen = mainWindow->screen()) {
+        const QRect free = screen->availableGeometry();
+        target.setX(std::clamp(target.x(), free.left(), std::max(free.left(), free.right() + 1 - p.width())));
+        target.setY(std::clamp(target.y(), free.top(), std::max(free.top(), free.bottom() + 1 - p.height())));
+    }
+    return target;
+}
 
 void PlaceNow(QWidget *window, QWidget *mainWindow)
 {
     const QRect p = window->frameGeometry();
-    const QRect m = mainWindow->frameGeometry();
-    const QPoint target(m.left() - p.width(), m.top());
+    const QPoint target = TargetOf(window, mainWindow);
     if (p.topLeft() == target)
         return;
     window->move(target);
@@ -65,8 +82,8 @@ private:
         if (m_pWindow.isNull() || m_pMain.isNull() || !m_pWindow->isVisible() || !m_pMain->isVisible())
             return;
         PlaceNow(m_pWindow, m_pMain);
-        const QRect p = m_pWindow->frameGeometry(), m = m_pMain->frameGeometry();
-        if (HasFrame(m_pWindow) && HasFrame(m_pMain) && p.right() + 1 == m.left() && p.top() == m.top())
+        if (HasFrame(m_pWindow) && HasFrame(m_pMain) &&
+            m_pWindow->frameGeometry().topLeft() == TargetOf(m_pWindow, m_pMain))
             Stop();
     }
     void Stop()

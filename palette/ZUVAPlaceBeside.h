@@ -1,6 +1,7 @@
 #pragma once
 // The palette window sits to the left of the main window: its outer right
-// edge on the main window's outer left edge, tops level, its own size kept.
+// edge on the main window's outer left edge, tops level, its own size kept;
+// where that would leave the screen's free area, at its edge.
 class QWidget;
 
 // Places window beside mainWindow now (both shown), and again while a
