@@ -56,7 +56,10 @@ CMainFrame::CMainFrame(const std::string &settingsPath, CZUVAUserPrompts *prompt
     m_pPrompts = prompts;
     m_pDocument->SetPrompts(prompts);
     m_pDocument->SetSettingsPath(m_strSettingsPath);
-    connect(m_pDocument, &CZUVADocument::StateChanged, this, [this] { setWindowTitle(m_pDocument->Title()); });
+    connect(m_pDocument, &CZUVADocument::StateChanged, this, [this] {
+        setWindowTitle(m_pDocument->Title());
+        FollowTracingToPath();
+    });
     connect(m_pView, &CZUVAView::DesignShown, this, &CMainFrame::ShowDesign);
 
     CreateActions();

@@ -133,6 +133,7 @@ private:
     void RecallTracing();
     void OnTracingOpen();
     void OnTracingOpacity();
+    void FollowTracingToPath();
 
     void CreateBuildMode();
     bool OnBuildCommand(int id);
@@ -163,6 +164,10 @@ private:
     QLabel *m_pPlaceLabel = nullptr;
     int m_nPlaceX = -1;
     int m_nPlaceY = -1;
+    // The picture to trace laid over the design (empty: none) and the design
+    // file it is remembered for: a Save As takes it to the new name.
+    QString m_strTracingPicture;
+    QString m_strTracingDesign;
     QString m_strProfilePath;
     // Building on the pegboards: the view shown in place of the design view.
     CZUVABuildView *m_pBuildView = nullptr;

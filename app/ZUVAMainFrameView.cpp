@@ -96,6 +96,8 @@ void CMainFrame::RecallTracing()
         reader.setAutoTransform(true);
         picture = reader.read();
     }
+    m_strTracingDesign = design;
+    m_strTracingPicture = picture.isNull() ? QString() : choice.picture;
     m_pView->SetTracingOpacity(choice.opacity);
     m_pView->SetTracing(picture);
     m_pView->SetTracingShown(true);
@@ -125,8 +127,9 @@ void CMainFrame::OnTracingOpen()
     }
     m_pView->SetTracing(picture);
     m_pView->SetTracingShown(true);
-    const QString design = QString::fromStdString(m_pDocument->Data().GetPath());
-    ZUVARememberTracing(design, {QFileInfo(path).absoluteFilePath(), m_pView->GetTracingOpacity()});
+    // An untitled design keeps it until it is saved under a name.
+    m_strTracingPicture = QFileInfo(path).absoluteFilePath();
+    ZUVARememberTracing(m_strTracingDesign, {m_strTracingPicture, m_pView->GetTracingOpacity()});
 }
 
 void CMainFrame::OnTracingOpacity()
@@ -137,10 +140,20 @@ void CMainFrame::OnTracingOpacity()
     if (!ok)
         return;
     m_pView->SetTracingOpacity(percent);
+    if (!m_strTracingPicture.isEmpty())
+        ZUVARememberTracing(m_strTracingDesign, {m_strTracingPicture, percent});
+}
+
+void CMainFrame::FollowTracingToPath()
+{
+    // Saved under a name (an untitled design, or Save As another): the
+    // picture goes with the design to that name. The old file keeps what
+    // was laid over it.
     const QString design = QString::fromStdString(m_pDocument->Data().GetPath());
-    ZUVATracingChoice choice = ZUVARecallTracing(design);
-    if (!choice.picture.isEmpty()) {
-        choice.opacity = percent;
-        ZUVARememberTracing(design, choice);
-    }
+    if (design == m_strTracingDesign)
+        return;
+    m_strTracingDesign = design;
+    // A file written over forgets the picture laid over what it held.
+    if (!m_strTracingPicture.isEmpty() || !ZUVARecallTracing(design).picture.isEmpty())
+        ZUVARememberTracing(design, {m_strTracingPicture, m_pView->GetTracingOpacity()});
 }

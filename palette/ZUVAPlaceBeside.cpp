@@ -5,12 +5,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
 // Left of the main window. A window too wide for the room there (a long
 // palette) goes right of the main window where that has room, else starts at
-// the screen's left edge, over the main window, rather than off the screen.
+// the screen's left edge, over the main window; and never off the screen's
+// free area, where it would be out of reach.
 QPoint Target(const QWidget *window, const QWidget *mainWindow)
 {
     const QRect p = window->frameGeometry();
@@ -20,6 +22,8 @@ QPoint Target(const QWidget *window, const QWidget *mainWindow)
         const QRect area = screen->availableGeometry();
         if (target.x() < area.left() && m.left() >= area.left())
             target.setX(m.right() + p.width() <= area.right() ? m.right() + 1 : area.left());
+        target.setX(std::clamp(target.x(), area.left(), std::max(area.left(), area.right() + 1 - p.width())));
+        target.setY(std::clamp(target.y(), area.top(), std::max(area.top(), area.bottom() + 1 - p.height())));
     }
     return target;
 }

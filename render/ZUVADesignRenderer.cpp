@@ -159,17 +159,27 @@ void CZUVADesignRenderer::DrawPlainCells(CZUVADrawTarget &target, const QRect &a
     const int s = m_Data.GetCellPitch();
     const int firstColumn = area.left() / s, lastColumn = std::min(m_Data.GetWidth() - 1, area.right() / s);
     const int firstRow = area.top() / s, lastRow = std::min(m_Data.GetHeight() - 1, area.bottom() / s);
+    const int origin = target.GetColumnOrigin();
     for (int y = firstRow; y <= lastRow; ++y) {
         const int top = std::max(y * s, area.top()), bottom = std::min(y * s + s, area.bottom() + 1);
+        // One pixel row of the cells, then copies of it: the cells' rows are alike.
+        QRgb *first = target.RowPixels(top);
+        if (first == nullptr)
+            continue;
         for (int x = firstColumn; x <= lastColumn; ++x) {
             const std::uint8_t index = m_Data.GetPin(x, y);
             const bool light = ((x / 16 + y / 16) & 1) != 0;
-            const QRgb color = index != 0 ? ZUVAToQRgb(m_Data.GetColor(index))
+            const QRgb color = index != 0 ? 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(index))
                                : light   ? CZUVAEmptyCellLook::kLightChecker
                                          : CZUVAEmptyCellLook::kDarkChecker;
             const int left = std::max(x * s, area.left()), right = std::min(x * s + s, area.right() + 1);
-            target.Fill(left, top, right - left, bottom - top, color);
+            std::fill(first + (left - origin), first + (right - origin), color);
         }
+        const int from = std::max(firstColumn * s, area.left()) - origin;
+        const int to = std::min(lastColumn * s + s, area.right() + 1) - origin;
+        for (int row = top + 1; row < bottom; ++row)
+            if (QRgb *pixels = target.RowPixels(row))
+                std::memcpy(pixels + from, first + from, sizeof(QRgb) * std::size_t(to - from));
     }
 }
 
@@ -209,10 +219,130 @@ void CZUVADesignRenderer::DrawDirect(CZUVADrawTarget &target, int rowBegin, int 
     const int bottom = static_cast<int>(std::min<long long>(std::max<long long>(canvas.height(), cellsBottom),
                                                             target.GetImageHeight()));
     // Cell row bands from the one holding rowBegin.
+    const bool oneWide = g == 1 && (look.HasPixels() || !look.HasHoleMark());
     for (int top = std::max(rowBegin, 0) / s * s; top < std::min(bottom, rowEnd); top += s) {
         target.SetRowBand(top, top + s);
-        DrawRows(target, top, top + s, look, &grid);
+        if (oneWide)
+            DrawBandOneWide(target, top / s, look, grid);
+        else
+            DrawRows(target, top, top + s, look, &grid);
     }
+}
+
+// Grid lines one pixel wide: each pixel row of cell row y's band written once
+// while it is in the cache, the cells left to right, then the vertical lines
+// between them; the row under the cells is the horizontal line, crossed by
+// the vertical ones. The same pixels as DrawRows gives, in one pass.
+void CZUVADesignRenderer::DrawBandOneWide(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look,
+                                          const CZUVADirectGrid &grid) const
+{
+    const int p = m_Data.GetPinSize(), s = p + 1;
+    const int left = grid.m_nLeft, right = grid.m_nRight, origin = target.GetColumnOrigin();
+    if (y >= m_Data.GetHeight() || left >= right)
+        return;
+    const int first = left / s, last = std::min(m_Data.GetWidth() - 1, (right - 1) / s);
+    const int count = last - first + 1;
+    if (count <= 0)
+        return;
+    m_RowSources.resize(std::size_t(count));
+    m_SolidRows.resize(std::size_t(count) * std::size_t(p));
+    for (int i = 0; i < count; ++i) {
+        const int x = first + i;
+        const std::uint8_t index = m_Data.GetPin(x, y);
+        const bool light = ((x / 16 + y / 16) & 1) != 0;
+        if (index == 0 && look.HasPixels()) {
+            m_RowSources[std::size_t(i)] = {light ? look.m_LightPixels.data() : look.m_DarkPixels.data(), p};
+            continue;
+        }
+        const QRgb color = index != 0 ? 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(index))
+                           : light    ? CZUVAEmptyCellLook::kLightChecker
+                                      : CZUVAEmptyCellLook::kDarkChecker;
+        QRgb *solid = m_SolidRows.data() + std::ptrdiff_t(i) * p;
+        std::fill_n(solid, p, color);
+        m_RowSources[std::size_t(i)] = {solid, 0};
+    }
+    // Each cell's columns within the image.
+    struct Span {
+        int to, from, length;  // image column, source column, pixels
+    };
+    std::vector<Span> spans;
+    spans.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const int cellLeft = (first + i) * s;
+        const int from = std::max(cellLeft, left), to = std::min(cellLeft + p, right);
+        spans.push_back({from - origin, from - cellLeft, std::max(to - from, 0)});
+    }
+    auto verticalLines = [&](QRgb *row, int pixelRow) {
+        const QRgb dotted = pixelRow % kDotted.period < kDotted.on ? kDotted.color : kGridGapBlack;
+        const QRgb dashed = pixelRow % kDashed.period < kDashed.on ? kDashed.color : kGridGapBlack;
+        for (const CZUVADirectGrid::Column &column : grid.m_Columns) {
+            const QRgb color = column.style == &kDashed ? dashed : column.style == &kSolid ? kSolid.color : dotted;
+            row[column.left - origin] = color;
+        }
+    };
+    // Most pixel rows are the one above: a copy of it, then only the empty
+    // cells' rows of the hole mark and the vertical lines where their dots
+    // or dashes change.
+    auto lookRowChanges = [&look, p](int r) {
+        if (!look.HasPixels())
+            return false;
+        if (r == 0)
+            return true;
+        const std::size_t n = std::size_t(p) * sizeof(QRgb);
+        return std::memcmp(look.m_DarkPixels.data() + std::ptrdiff_t(r) * p,
+                           look.m_DarkPixels.data() + std::ptrdiff_t(r - 1) * p, n) != 0 ||
+               std::memcmp(look.m_LightPixels.data() + std::ptrdiff_t(r) * p,
+                           look.m_LightPixels.data() + std::ptrdiff_t(r - 1) * p, n) != 0;
+    };
+    auto dashes = [](int pixelRow) {
+        return std::pair<bool, bool>(pixelRow % kDotted.period < kDotted.on, pixelRow % kDashed.period < kDashed.on);
+    };
+    const QRgb *above = nullptr;
+    for (int r = 0; r < p; ++r) {
+        const int pixelRow = y * s + r;
+        QRgb *row = target.RowPixels(pixelRow);
+        if (row == nullptr) {
+            above = nullptr;
+            continue;
+        }
+        if (above != nullptr) {
+            std::memcpy(row + (left - origin), above + (left - origin), sizeof(QRgb) * std::size_t(right - left));
+            if (lookRowChanges(r))
+                for (int i = 0; i < count; ++i) {
+                    const Span &span = spans[std::size_t(i)];
+                    const CellRowSource &source = m_RowSources[std::size_t(i)];
+                    if (span.length > 0 && source.rowStride != 0)
+                        std::memcpy(row + span.to, source.pixels + std::ptrdiff_t(r) * source.rowStride + span.from,
+                                    sizeof(QRgb) * std::size_t(span.length));
+                }
+            if (dashes(pixelRow) != dashes(pixelRow - 1))
+                verticalLines(row, pixelRow);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const Span &span = spans[std::size_t(i)];
+                if (span.length > 0) {
+                    const CellRowSource &source = m_RowSources[std::size_t(i)];
+                    std::memcpy(row + span.to, source.pixels + std::ptrdiff_t(r) * source.rowStride + span.from,
+                                sizeof(QRgb) * std::size_t(span.length));
+                }
+            }
+            verticalLines(row, pixelRow);
+        }
+        above = row;
+    }
+    // The horizontal line under the row, where there is one.
+    const int lineRow = y * s + p;
+    QRgb *row = y + 1 < m_Data.GetHeight() ? target.RowPixels(lineRow) : nullptr;
+    if (row == nullptr)
+        return;
+    const LineStyle &style = StyleForLine(y + 1);
+    QRgb *start = row + (left - origin);
+    if (style.period == 0)
+        std::fill_n(start, right - left, style.color);
+    else
+        std::memcpy(start, (&style == &kDashed ? grid.m_DashedRow : grid.m_DottedRow).data(),
+                    sizeof(QRgb) * std::size_t(right - left));
+    verticalLines(row, lineRow);
 }
 
 void CZUVADesignRenderer::DrawRows(CZUVADrawTarget &target, int rowBegin, int rowEnd,

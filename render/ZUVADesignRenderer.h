@@ -65,6 +65,8 @@ private:
                   const CZUVADirectGrid *grid) const;
     void DrawDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd) const;
     void DrawPlainCells(CZUVADrawTarget &target, const QRect &area) const;
+    void DrawBandOneWide(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look,
+                         const CZUVADirectGrid &grid) const;
     void DrawGridLine(CZUVADrawTarget &target, bool vertical, int index, int from, int to) const;
     void DrawGridLinesDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd, const CZUVADirectGrid &grid) const;
     void FillCell(CZUVADrawTarget &target, int x, int y, std::uint8_t index, const CZUVAEmptyCellLook &look) const;

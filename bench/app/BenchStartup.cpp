@@ -186,15 +186,13 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // One canvas of the board plus 60 MiB.
-    auto goal = [](int pins, int pinSize) {
-        const double side = double(pins) * (pinSize + 1) - 1;
-        return side * side * 4 / 1048576.0 + 60;
-    };
+    // The window draws what it shows and keeps nothing the size of the
+    // design, so the goal is the same for any design.
+    constexpr double kGoalMiB = 60;
     std::printf("\nmin / median / max; peak memory is VmHWM %.0f s after the first paint\n", kSettleSeconds);
-    Summary("zuva_16", goal(16, 12));
+    Summary("zuva_16", kGoalMiB);
     Summary("tiled_16", 0);
-    Summary("zuva_256", goal(256, 20));
+    Summary("zuva_256", kGoalMiB);
     Summary("tiled_256", 0);
     SummaryRatio("zuva_16 / tiled_16 start", "(goal < 1)");
     SummaryRatio("zuva_16 / tiled_16 peak", "");

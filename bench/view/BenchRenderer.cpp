@@ -93,6 +93,33 @@ void DrawWholeBoard(benchmark::State &state, bool painted, bool throughPainter)
     state.counters["draw_ms"] = draw * 1e3;
 }
 
+// A window's worth (1916 x 1005, the view of a 1920 x 1080 window) of the
+// 256 x 256 board drawn from the design at a pin size, as the window paints
+// it after a zoom or a scroll, against one fill of an image that size.
+void BM_DrawWindowArea(benchmark::State &state)
+{
+    const int pinSize = int(state.range(0));
+    auto data = MakeDesign(256, state.range(1) != 0);
+    data->SetViewSizes(pinSize, 1);
+    CZUVADesignRenderer renderer(*data);
+    const QSize canvas = CZUVADesignRenderer::CanvasSizeFor(*data);
+    renderer.SetCanvasSize(canvas.width(), canvas.height());
+    QImage window(1916, 1005, QImage::Format_RGB32);
+    const double fill = FillSeconds(window);
+    const QPoint origin(canvas.width() / 3, canvas.height() / 3);
+    const double start = ThreadSeconds();
+    for (auto _ : state) {
+        renderer.DrawDesignArea(window, origin);
+        benchmark::ClobberMemory();
+    }
+    const double draw = (ThreadSeconds() - start) / double(state.iterations());
+    state.counters["x_fill"] = draw / fill;
+    state.counters["fill_ms"] = fill * 1e3;
+    state.counters["draw_ms"] = draw * 1e3;
+    state.SetLabel(std::string(state.range(1) ? "every cell painted" : "empty") + ", pin " +
+                   std::to_string(pinSize));
+}
+
 // As a canvas rebuild draws it, empty or with every cell painted.
 void BM_DrawDesign_256(benchmark::State &state)
 {
@@ -132,6 +159,9 @@ void BM_DrawCell(benchmark::State &state)
 BENCHMARK(BM_FillCanvas_256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawDesign_256)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawDesign_256_ThroughPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawWindowArea)
+    ->ArgsProduct({{3, 8, 12, 20, 48}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawCell)->Args({16, 0})->Args({256, 0})->Args({16, 1})->Args({256, 1});
 
 int main(int argc, char **argv)

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -232,6 +233,34 @@ private slots:
         // The next start opens where the last one closed.
         EditorFixture again(ReadAll(f.SettingsPath()));
         QCOMPARE(again.frame->frameGeometry(), outer);
+    }
+
+    // The palette window stands against the main window's left edge, tops
+    // level; when there is no room there it goes to its right, or where neither
+    // side has room, stays on the screen at its edge.
+    void paletteBesideOrAtTheScreensEdge_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::newRow("room beside") << 300;
+        QTest::newRow("no room on the left") << 20;
+    }
+    void paletteBesideOrAtTheScreensEdge()
+    {
+        QFETCH(int, left);
+        EditorFixture f(QStringLiteral("[ZUVA]\nLEFT=%1\nTOP=100\nRIGHT=%2\nBOTTOM=500\n").arg(left).arg(left + 400).toUtf8());
+        QWidget *palette = f.frame->GetPaletteWindow();
+        QVERIFY(palette != nullptr);
+        QTest::qWait(100);
+        const QRect main = f.frame->frameGeometry(), beside = palette->frameGeometry();
+        const QRect free = f.frame->screen()->availableGeometry();
+        QCOMPARE(beside.top(), main.top());
+        if (main.left() - beside.width() >= free.left())
+            QCOMPARE(beside.right() + 1, main.left());
+        else if (main.right() + beside.width() <= free.right())
+            QCOMPARE(beside.left(), main.right() + 1);
+        else
+            QCOMPARE(beside.left(), free.left());
+        QVERIFY(free.contains(beside));
     }
 
     void negativeRectangleLeavesPlacementToThePlatform()

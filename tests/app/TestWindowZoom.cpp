@@ -2,11 +2,15 @@
 // glance, Ctrl+wheel and the zoom keys around the cell under the pointer,
 // dragging the view, the status bar's place and zoom, the board lines, and
 // the settings file after it all.
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
 
 #include "EditorFixture.h"
+#include "ModalDriver.h"
+#include "app/ZUVATracingMemory.h"
 #include "commands/ZUVACommandIds.h"
 #include "design/ZUVABoardPlan.h"
 #include "design/ZUVASettings.h"
@@ -40,7 +44,20 @@ void CtrlWheel(EditorFixture &f, const QPoint &at, int notches)
 
 class TestWindowZoom : public QObject {
     Q_OBJECT
+
+    // The per-user profile folder, where the picture to trace is remembered.
+    QTemporaryDir m_Home;
+    QByteArray m_OldHome;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_Home.isValid());
+        m_OldHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_Home.path()));
+    }
+    void cleanupTestCase() { qputenv("XDG_CONFIG_HOME", m_OldHome); }
+
     // A 256 x 256 design opens at 20 pixels, far larger than the window;
     // Fit shows it whole, Ctrl+wheel then zooms to 48 around one pin.
     void fitThenWheelAroundAPin()
@@ -146,6 +163,56 @@ private slots:
         // Off: no board is named.
         f.Run(ID_VIEW_BOARD_LINES);
         QCOMPARE(f.view->BoardLabelAt(0, 0), QString());
+    }
+
+    // A picture laid over an untitled design goes with it when it is saved,
+    // and again to the new name of a Save As; the design opened again gets
+    // it back at its opacity. The old name keeps its own.
+    void tracingFollowsTheDesignFile()
+    {
+        const QString picture = m_Home.filePath(QStringLiteral("photo.png"));
+        QImage photo(40, 30, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        QVERIFY(photo.save(picture));
+        EditorFixture f;
+        WhenShown<QFileDialog>([picture](QFileDialog *dialog) {
+            dialog->setDirectory(QFileInfo(picture).absolutePath());
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(picture);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        f.Run(ID_VIEW_TRACING_OPEN);
+        QCOMPARE(f.view->GetTracing().size(), QSize(40, 30));
+        f.view->SetTracingOpacity(70);
+
+        const std::string first = f.Path("first.csv"), second = f.Path("second.csv");
+        f.person.files.push_back({true, first});
+        f.Run(ID_DESIGN_SAVE);
+        QCOMPARE(f.Data().GetPath(), first);
+        QCOMPARE(ZUVARecallTracing(QString::fromStdString(first)).picture, picture);
+        QCOMPARE(ZUVARecallTracing(QString::fromStdString(first)).opacity, 70);
+        f.person.files.push_back({true, second});
+        f.Run(ID_DESIGN_SAVEAS);
+        QCOMPARE(f.Data().GetPath(), second);
+        QCOMPARE(ZUVARecallTracing(QString::fromStdString(second)).picture, picture);
+        QCOMPARE(ZUVARecallTracing(QString::fromStdString(first)).picture, picture);
+
+        // A new design lays nothing over itself; the saved one, opened, does.
+        f.person.sizes.push_back({true, 16, 16});
+        f.Run(ID_DESIGN_NEW);
+        QVERIFY(f.view->GetTracing().isNull());
+        f.person.files.push_back({true, second});
+        f.Run(ID_DESIGN_OPEN);
+        QCOMPARE(f.view->GetTracing().size(), QSize(40, 30));
+        QCOMPARE(f.view->GetTracingOpacity(), 70);
+
+        // Saved over a file that had a picture: the file forgets it.
+        f.person.sizes.push_back({true, 16, 16});
+        f.Run(ID_DESIGN_NEW);
+        f.person.files.push_back({true, first});
+        f.person.answers.push_back(true);  // write over it
+        f.Run(ID_DESIGN_SAVEAS);
+        QCOMPARE(f.Data().GetPath(), first);
+        QCOMPARE(ZUVARecallTracing(QString::fromStdString(first)).picture, QString());
     }
 
     // Closing at a size the zoom commands do not know leaves the nearest one

@@ -246,6 +246,7 @@ private slots:
         QTest::newRow("defaults") << 16 << 16 << 12 << 1;
         QTest::newRow("48x40 p20") << 48 << 40 << 20 << 1;
         QTest::newRow("p8") << 33 << 17 << 8 << 1;
+        QTest::newRow("p48") << 20 << 18 << 48 << 1;
         QTest::newRow("p10 g0") << 20 << 20 << 10 << 0;
         QTest::newRow("p14 g2") << 40 << 36 << 14 << 2;
         QTest::newRow("p17 g3") << 34 << 20 << 17 << 3;
