@@ -10,8 +10,8 @@
 namespace {
 
 // Left of the main window. A window too wide for the room there (a long
-// palette) goes right of the main window where that has room, else starts at
-// the screen's left edge, over the main window; and never off the screen's
+// palette) goes right of the main window where that has room, else to the
+// screen's left edge, low over the main window; and never off the screen's
 // free area, where it would be out of reach.
 QPoint Target(const QWidget *window, const QWidget *mainWindow)
 {
@@ -20,8 +20,16 @@ QPoint Target(const QWidget *window, const QWidget *mainWindow)
     QPoint target(m.left() - p.width(), m.top());
     if (const QScreen *screen = mainWindow->screen()) {
         const QRect area = screen->availableGeometry();
-        if (target.x() < area.left() && m.left() >= area.left())
-            target.setX(m.right() + p.width() <= area.right() ? m.right() + 1 : area.left());
+        if (target.x() < area.left() && m.left() >= area.left()) {
+            if (m.right() + p.width() <= area.right()) {
+                target.setX(m.right() + 1);
+            } else {
+                // Over the main window: below it, or as low as the screen
+                // lets, so its menus and toolbar stay in sight.
+                target.setX(area.left());
+                target.setY(std::min(m.bottom() + 1, area.bottom() + 1 - p.height()));
+            }
+        }
         target.setX(std::clamp(target.x(), area.left(), std::max(area.left(), area.right() + 1 - p.width())));
         target.setY(std::clamp(target.y(), area.top(), std::max(area.top(), area.bottom() + 1 - p.height())));
     }

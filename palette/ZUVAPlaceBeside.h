@@ -2,7 +2,8 @@
 // The palette window sits to the left of the main window: its outer right
 // edge on the main window's outer left edge, tops level, its own size kept
 // (a window too wide for the room left of the main window goes right of it,
-// or where neither side has room, starts at the screen's left edge), and
+// or where neither side has room, to the screen's left edge, below the main
+// window or as low as the screen lets), and
 // always within the screen's free area.
 class QWidget;
 

@@ -253,13 +253,15 @@ private slots:
         QTest::qWait(100);
         const QRect main = f.frame->frameGeometry(), beside = palette->frameGeometry();
         const QRect free = f.frame->screen()->availableGeometry();
-        QCOMPARE(beside.top(), main.top());
-        if (main.left() - beside.width() >= free.left())
+        if (main.left() - beside.width() >= free.left()) {
             QCOMPARE(beside.right() + 1, main.left());
-        else if (main.right() + beside.width() <= free.right())
+            QCOMPARE(beside.top(), main.top());
+        } else if (main.right() + beside.width() <= free.right()) {
             QCOMPARE(beside.left(), main.right() + 1);
-        else
+            QCOMPARE(beside.top(), main.top());
+        } else {
             QCOMPARE(beside.left(), free.left());
+        }
         QVERIFY(free.contains(beside));
     }
 

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
 
 #include "PaletteDesigns.h"
 #include "document/ZUVADocument.h"
@@ -170,8 +171,8 @@ private slots:
     }
 
     // A wide palette window with no room left of the main window goes right
-    // of it, or where that has no room either, to the screen's left edge; a
-    // window that fits on the left stays there.
+    // of it, or where that has no room either, to the screen's left edge and
+    // down; a window that fits on the left stays there.
     void wideWindowKeptOnTheScreen_data()
     {
         QTest::addColumn<int>("mainLeft");
@@ -202,7 +203,11 @@ private slots:
                              : where == "right" ? m.right() + 1
                                                 : area.left();
         QTRY_COMPARE(palette.frameGeometry().left(), expected);
-        QCOMPARE(palette.frameGeometry().top(), m.top());
+        // Beside, tops level; over the main window, below it or as low as
+        // the screen lets, so the main window's menus stay in sight.
+        const int top = where == "screen" ? std::min(m.bottom() + 1, area.bottom() + 1 - palette.frameGeometry().height())
+                                          : m.top();
+        QCOMPARE(palette.frameGeometry().top(), top);
     }
 };
 
