@@ -180,12 +180,16 @@ void CZUVAView::OnViewZoomOut()
     m_pDocument->ZoomOut();
 }
 
+// The selection and a floating paste are dropped first: after the cells go
+// back, an outline where a move had put them would frame the wrong cells.
 void CZUVAView::OnEditUndo()
 {
+    ForgetSelection();
     m_pDocument->Undo();
 }
 
 void CZUVAView::OnEditRedo()
 {
+    ForgetSelection();
     m_pDocument->Redo();
 }

@@ -68,14 +68,19 @@ private slots:
         Drag(f, 1, 2, 4, 2, Qt::ControlModifier);
         QCOMPARE(int(f.Data().GetPin(1, 2)), 5);
         QCOMPARE(int(f.Data().GetPin(4, 2)), 5);
+        // Undo takes the cells back and drops the selection, which would
+        // otherwise outline where the move had put them.
         f.Run(ID_EDIT_UNDO);
         QCOMPARE(int(f.Data().GetPin(4, 2)), 0);
+        QVERIFY(f.view->GetSelection().IsEmpty());
         f.Run(ID_EDIT_UNDO);
         QCOMPARE(int(f.Data().GetPin(3, 2)), 5);
         QCOMPARE(int(f.Data().GetPin(1, 2)), 0);
         f.Run(ID_EDIT_REDO);
         QCOMPARE(int(f.Data().GetPin(1, 2)), 5);
         // Escape drops the selection.
+        Drag(f, 2, 1, 4, 3);
+        QCOMPARE(f.view->GetSelection().Count(), 9);
         f.view->setFocus();
         QTest::keyClick(f.view, Qt::Key_Escape);
         QVERIFY(f.view->GetSelection().IsEmpty());
