@@ -116,14 +116,9 @@ int main(int argc, char **argv)
     const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path folder = fs::temp_directory_path() / ("zuva-bench-cleanup-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    ZUVABeadPalette hama;
-    const std::string paletteError =
-        ZUVALoadBeadPalette("hama", {(here / "../share/zuva/palettes").lexically_normal().string()}, hama);
-    if (!paletteError.empty()) {
-        std::fprintf(stderr, "%s\n", paletteError.c_str());
+    const ZUVABeadPalette hama = LoadBenchBeads("hama");
+    if (hama.empty())
         return 1;
-    }
-    ZUVASelectBeads(hama, ZUVABeadSelection{});
     const std::string photo = (folder / "photo.jpg").string();
     if (!MakeBenchPhoto(3000, 3000).save(QString::fromStdString(photo), "JPEG", 90)) {
         std::fprintf(stderr, "cannot write the photo in %s\n", folder.c_str());

@@ -130,16 +130,11 @@ int main(int argc, char **argv)
     const fs::path folder = fs::temp_directory_path() / ("zuva-bench-import-" + std::to_string(getpid()));
     fs::create_directories(folder);
 
-    ZUVABeadPalette hama;
-    const std::string paletteError =
-        ZUVALoadBeadPalette("hama", {(here / "../share/zuva/palettes").lexically_normal().string()}, hama);
-    if (!paletteError.empty()) {
-        std::fprintf(stderr, "%s\n", paletteError.c_str());
-        return 1;
-    }
     // zuvaimport matches only solid and pearl beads unless told otherwise:
     // the peer remaps to those same colors.
-    ZUVASelectBeads(hama, ZUVABeadSelection{});
+    const ZUVABeadPalette hama = LoadBenchBeads("hama");
+    if (hama.empty())
+        return 1;
     const std::string photo = (folder / "photo.jpg").string(), remap = (folder / "palette.png").string();
     if (!MakeBenchPhoto(6000, 4000).save(QString::fromStdString(photo), "JPEG", 90) ||
         !PaletteAsPicture(hama).save(QString::fromStdString(remap), "PNG")) {

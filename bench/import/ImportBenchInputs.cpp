@@ -3,7 +3,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <cstdio>
+#include <filesystem>
 #include <random>
+
+#include "import/ZUVABeadSelection.h"
 
 QImage MakeBenchPhoto(int width, int height)
 {
@@ -49,4 +53,19 @@ QImage PaletteAsPicture(const ZUVABeadPalette &palette)
     for (std::size_t i = 0; i < palette.size(); ++i)
         image.setPixel(int(i), 0, qRgb(palette[i].r, palette[i].g, palette[i].b));
     return image;
+}
+
+ZUVABeadPalette LoadBenchBeads(const std::string &series)
+{
+    namespace fs = std::filesystem;
+    const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
+    ZUVABeadPalette beads;
+    const std::string error =
+        ZUVALoadBeadPalette(series, {(here / "../share/zuva/palettes").lexically_normal().string()}, beads);
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return {};
+    }
+    ZUVASelectBeads(beads, ZUVABeadSelection{});
+    return beads;
 }

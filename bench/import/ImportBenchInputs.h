@@ -12,3 +12,8 @@ QImage MakeBenchPhoto(int width, int height);
 
 // One pixel per palette color.
 QImage PaletteAsPicture(const ZUVABeadPalette &palette);
+
+// A bundled series' beads as zuvaimport matches them by default (solid and
+// pearl), read from the palettes beside the program. Empty, with the reason
+// on standard error, when they cannot be read.
+ZUVABeadPalette LoadBenchBeads(const std::string &series);

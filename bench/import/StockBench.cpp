@@ -71,14 +71,9 @@ int main(int argc, char **argv)
     const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path folder = fs::temp_directory_path() / ("zuva-bench-stock-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    ZUVABeadPalette palette;
-    const std::string paletteError =
-        ZUVALoadBeadPalette("artkal-s", {(here / "../share/zuva/palettes").lexically_normal().string()}, palette);
-    if (!paletteError.empty()) {
-        std::fprintf(stderr, "%s\n", paletteError.c_str());
+    const ZUVABeadPalette palette = LoadBenchBeads("artkal-s");
+    if (palette.empty())
         return 1;
-    }
-    ZUVASelectBeads(palette, ZUVABeadSelection{});
     // Every other bead of the series, so the stock spans its colors.
     const std::string stock = (folder / "stock.csv").string();
     {

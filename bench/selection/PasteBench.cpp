@@ -98,15 +98,10 @@ int main(int argc, char **argv)
     const fs::path folder = fs::temp_directory_path() / ("zuva-bench-paste-" + std::to_string(getpid()));
     fs::create_directories(folder);
 
-    ZUVABeadPalette hama;
-    const std::string paletteError =
-        ZUVALoadBeadPalette("hama", {(here / "../share/zuva/palettes").lexically_normal().string()}, hama);
-    if (!paletteError.empty()) {
-        std::fprintf(stderr, "%s\n", paletteError.c_str());
-        return 1;
-    }
     // The colors zuvaimport matches by default (solid and pearl) are the design's.
-    ZUVASelectBeads(hama, ZUVABeadSelection{});
+    const ZUVABeadPalette hama = LoadBenchBeads("hama");
+    if (hama.empty())
+        return 1;
     std::vector<COLORREF> colors;
     for (const ZUVABead &bead : hama)
         colors.push_back(COLORREF(bead.r) | (COLORREF(bead.g) << 8) | (COLORREF(bead.b) << 16));
