@@ -19,6 +19,7 @@
 #include "import/ZUVAPaletteFolders.h"
 #include "print/ZUVADesignPrinter.h"
 #include "print/ZUVAPrinterList.h"
+#include "print/ZUVAPrintJobs.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ void CMainFrame::OnPrintPattern()
     // The print dialog may have chosen other paper: the pattern is laid out
     // again for it, and a board it cannot hold is refused, not scaled.
     const bool range = printer.printRange() == QPrinter::PageRange;
+    // A cancelled print to a printer is withdrawn from it: the jobs there
+    // now are not this one.
+    const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat;
+    const std::optional<int> lastJob = toPrinter ? ZUVANewestPrintJob(printer.printerName()) : std::nullopt;
     CZUVAPatternProgress progress(this, tr("図案を印刷しています..."));
     options.progress = progress.Reporter([&printer] { printer.abort(); });
     if (ZUVADrawPattern(data, options, printer, &error, range ? printer.fromPage() : 1, range ? printer.toPage() : 0))
@@ -95,11 +100,14 @@ void CMainFrame::OnPrintPattern()
         QMessageBox::warning(this, ZUVAAppTitleText(), error);
         return;
     }
-    // Cancelled. Qt's PDF output cannot abort: the pages drawn so far are
-    // closed into the file as the drawing ends, so a print to a file leaves
-    // no file rather than part of a pattern.
+    // Cancelled. Qt's output cannot abort: the pages drawn so far are
+    // closed into the file, or sent to the printer, as the drawing ends. A
+    // print to a file leaves no file and one to a printer no job, rather
+    // than part of a pattern.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         QFile::remove(printer.outputFileName());
+    else if (toPrinter && lastJob)
+        ZUVACancelPrintJob(printer.printerName(), printer.docName(), *lastJob);
 }
 
 void CMainFrame::OnExportPattern()
