@@ -238,22 +238,24 @@ void BM_Scroll48(benchmark::State &state)
     const int screen = editor.Viewport()->height();
     int iteration = 0;
     for (auto _ : state) {
-        double fillCpu = 0, scrollCpu = 0;
+        double fillCpu = 0, fillWall = 0, scrollCpu = 0, scrollWall = 0;
         auto fill = [&] {
-            const double cpu = ProcessCpuSeconds();
+            const double cpu = ProcessCpuSeconds(), wall = WallSeconds();
             canvas.fill(0xFF000000u);
             benchmark::ClobberMemory();
             fillCpu = ProcessCpuSeconds() - cpu;
+            fillWall = WallSeconds() - wall;
         };
         const long paints = viewPaints.count;
         const int before = bar->value() + screen > bar->maximum() ? 0 : bar->value();
         bar->setValue(before);
         QCoreApplication::processEvents();
         auto scroll = [&] {
-            const double cpu = ProcessCpuSeconds();
+            const double cpu = ProcessCpuSeconds(), wall = WallSeconds();
             bar->setValue(before + screen);
             QCoreApplication::processEvents();
             scrollCpu = ProcessCpuSeconds() - cpu;
+            scrollWall = WallSeconds() - wall;
         };
         InTurn(iteration++, {fill, scroll});
         if (bar->value() != before + screen || viewPaints.count == paints) {
@@ -264,6 +266,7 @@ void BM_Scroll48(benchmark::State &state)
         Record("scroll48 cpu", scrollCpu);
         Record("scroll48 fill cpu", fillCpu);
         Record("scroll48 ratio cpu", scrollCpu / fillCpu);
+        Record("scroll48 ratio wall", scrollWall / fillWall);
     }
     state.counters["scroll_ms"] = SpreadOf(g_Figures["scroll48 cpu"]).median * 1e3;
     state.counters["x_fill"] = SpreadOf(g_Figures["scroll48 ratio cpu"]).median;
@@ -407,6 +410,7 @@ int main(int argc, char **argv)
     PrintSpread("scroll48 cpu", 1e3, "ms", "  one screen down at pin size 48, and its paint");
     PrintSpread("scroll48 fill cpu", 1e3, "ms", "  fill of a window-sized canvas");
     PrintSpread("scroll48 ratio cpu", 1, "x", "  scroll + paint over fill (goal <= 2)");
+    PrintSpread("scroll48 ratio wall", 1, "x", "  the same in wall time");
     PrintSpread("fill cpu", 1e3, "ms", "  fill of the empty 256 x 256 board and its paint");
     PrintSpread("fill undo cpu", 1e3, "ms", "  its undo and paint");
     PrintSpread("fill floor cpu", 1e3, "ms", "  breadth-first walk + one canvas fill");
