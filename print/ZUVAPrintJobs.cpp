@@ -2,12 +2,9 @@
 
 #include <cups/cups.h>
 
-#include <QCoreApplication>
-#include <condition_variable>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <thread>
+#include <algorithm>
+
+#include "print/ZUVAAskBounded.h"
 
 namespace {
 
@@ -37,48 +34,12 @@ auto WithJobs(http_t *http, const QByteArray &printer, bool active, Use use)
     return result;
 }
 
-// Runs ask on a thread of its own and waits at most about bound for it,
-// keeping the windows painted meanwhile (input waits). The thread is left to
-// end on its own when it is late; what it writes then is shared, so it
-// still exists.
-template <typename T>
-std::optional<T> AskBounded(std::function<std::optional<T>()> ask, std::chrono::milliseconds bound)
-{
-    struct Answer {
-        std::mutex mutex;
-        std::condition_variable finished;
-        std::optional<T> value;
-        bool done = false;
-    };
-    auto answer = std::make_shared<Answer>();
-    std::thread([answer, ask = std::move(ask)] {
-        std::optional<T> value = ask();
-        const std::lock_guard<std::mutex> lock(answer->mutex);
-        answer->value = std::move(value);
-        answer->done = true;
-        answer->finished.notify_all();
-    }).detach();
-    // A request may be sent twice and each step has its own timeout.
-    const auto deadline = std::chrono::steady_clock::now() + 2 * bound + std::chrono::seconds(1);
-    std::unique_lock<std::mutex> lock(answer->mutex);
-    for (;;) {
-        if (answer->finished.wait_for(lock, std::chrono::milliseconds(20), [&answer] { return answer->done; }))
-            return answer->value;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;
-        lock.unlock();
-        if (QCoreApplication::instance() != nullptr)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        lock.lock();
-    }
-}
-
 }  // namespace
 
 std::optional<int> ZUVANewestPrintJob(const QString &printer, std::chrono::milliseconds bound)
 {
     const QByteArray name = printer.toLocal8Bit();
-    return AskBounded<int>(
+    return ZUVAAskBounded<int>(
         [name, bound]() -> std::optional<int> {
             http_t *http = Connect(bound);
             if (http == nullptr)
@@ -101,7 +62,7 @@ bool ZUVACancelPrintJob(const QString &printer, const QString &title, int afterI
 {
     const QByteArray name = printer.toLocal8Bit();
     const QByteArray wanted = title.toUtf8();
-    return AskBounded<bool>(
+    return ZUVAAskBounded<bool>(
                [name, wanted, afterId, bound]() -> std::optional<bool> {
                    http_t *http = Connect(bound);
                    if (http == nullptr)

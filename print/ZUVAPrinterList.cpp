@@ -2,14 +2,11 @@
 
 #include <cups/cups.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPrinterInfo>
 #include <cerrno>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <thread>
+
+#include "print/ZUVAAskBounded.h"
 
 namespace {
 
@@ -17,15 +14,6 @@ enum class ServerState {
     Answers,      // it answered a request
     Unreachable,  // nothing listens there: refused at once, so nobody is kept waiting
     Silent,       // it accepted, or kept us connecting, and gave no answer within the bound
-};
-
-// What the asking thread leaves for the waiting one; shared, so a thread
-// that outlives its wait writes into memory that still exists.
-struct Answer {
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::optional<ZUVAPrinterList> printers;
-    bool done = false;
 };
 
 // One request of our own with every step bounded: Qt's queries wait a
@@ -82,29 +70,6 @@ std::optional<ZUVAPrinterList> AskPrinters(std::chrono::milliseconds bound)
 
 std::optional<ZUVAPrinterList> ZUVAListPrinters(std::chrono::milliseconds bound)
 {
-    auto answer = std::make_shared<Answer>();
-    std::thread([answer, bound] {
-        std::optional<ZUVAPrinterList> printers = AskPrinters(bound);
-        const std::lock_guard<std::mutex> lock(answer->mutex);
-        answer->printers = std::move(printers);
-        answer->done = true;
-        answer->finished.notify_all();
-    }).detach();
-
-    // CUPS's timeouts apply to each step and a request may be sent twice,
-    // and Qt's queries come after ours: the wait as a whole has a bound.
-    const auto deadline = std::chrono::steady_clock::now() + 2 * bound + std::chrono::seconds(1);
-    std::unique_lock<std::mutex> lock(answer->mutex);
-    for (;;) {
-        if (answer->finished.wait_for(lock, std::chrono::milliseconds(20), [&answer] { return answer->done; }))
-            return answer->printers;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;
-        // Paint events, timers and the end signals' notifier are served;
-        // a click waits, so nothing else starts while printing is asked about.
-        lock.unlock();
-        if (QCoreApplication::instance() != nullptr)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        lock.lock();
-    }
+    // Qt's queries come after ours: the one bound covers them too.
+    return ZUVAAskBounded<ZUVAPrinterList>([bound] { return AskPrinters(bound); }, bound);
 }
