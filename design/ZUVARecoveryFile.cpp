@@ -3,6 +3,7 @@
 #include "design/ZUVARecoveryFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <set>
 #include <cerrno>
@@ -197,10 +198,14 @@ CZUVARecoveryFile::CZUVARecoveryFile(std::string folder) : m_strFolder(std::move
 {
     if (m_strFolder.empty() || !MakeFolders(m_strFolder))
         return;
-    // Unique for this run: the start time and the process.
+    // Unique for this run: the start time, the process, and how many this
+    // process made before (two made in one millisecond would otherwise share
+    // their files, and the second would find its lock already held).
+    static std::atomic<unsigned> made{0};
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::string stem = m_strFolder + "/" + std::to_string(ms) + "-" + std::to_string(::getpid());
+    const std::string stem = m_strFolder + "/" + std::to_string(ms) + "-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(made++);
     m_strCopy = stem + kCopyExt;
     m_strPathFile = stem + kPathExt;
     m_strLockFile = stem + kLockExt;

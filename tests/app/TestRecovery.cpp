@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <memory>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "EditorFixture.h"
 #include "tests/PeakMemory.h"
@@ -210,6 +213,23 @@ private slots:
         QCOMPARE(f.person.log.size(), 1);
         QVERIFY(f.person.log.first().endsWith(QString::fromStdString(stem + ".damaged.csv")));
         QCOMPARE(f.Data().IsModified(), 0);
+    }
+
+    // Copies made one right after the other (within one millisecond) each
+    // have files and a lock of their own.
+    void copiesMadeTogetherKeepApart()
+    {
+        EditorFixture f;
+        const std::string folder = Folder(f).toStdString();
+        std::vector<std::unique_ptr<CZUVARecoveryFile>> files;
+        for (int i = 0; i < 20; ++i)
+            files.push_back(std::make_unique<CZUVARecoveryFile>(folder));
+        std::set<std::string> paths;
+        for (const auto &file : files) {
+            QVERIFY(file->IsUsable());
+            paths.insert(file->CopyPath());
+        }
+        QCOMPARE(paths.size(), files.size());
     }
 
     // A lock belongs to a running editor only: it goes when the editor
