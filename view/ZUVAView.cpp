@@ -8,6 +8,7 @@
 
 #include "commands/ZUVACommandIds.h"
 #include "document/ZUVADocument.h"
+#include "view/ZUVAScrollBarStyle.h"
 
 namespace {
 
@@ -22,6 +23,11 @@ CZUVAView::CZUVAView(CZUVADocument *document, QWidget *parent)
       m_Printer(document->Data(), this)
 {
     setFrameShape(QFrame::NoFrame);
+    // Every zoom and scroll repaints the bars; they keep their grooves' pictures.
+    if (QStyle *barStyle = CZUVAScrollBarStyle::ForApplicationStyle(this)) {
+        horizontalScrollBar()->setStyle(barStyle);
+        verticalScrollBar()->setStyle(barStyle);
+    }
     // Beyond the board the window shows the plain window background, which
     // paintEvent fills itself.
     viewport()->setBackgroundRole(QPalette::Window);

@@ -1,0 +1,109 @@
+#include "view/ZUVAScrollBarStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <algorithm>
+
+CZUVAScrollBarStyle *CZUVAScrollBarStyle::ForApplicationStyle(QObject *parent)
+{
+    // Fusion fills the groove opaquely over the whole bar before anything
+    // else, so its picture does not depend on what lies under the bar; the
+    // pixel-for-pixel test holds it to that. Other styles draw as they do.
+    const QString name = QApplication::style()->name();
+    if (name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return nullptr;
+    auto *style = new CZUVAScrollBarStyle(name);
+    style->setParent(parent);
+    return style;
+}
+
+CZUVAScrollBarStyle::CZUVAScrollBarStyle(const QString &baseName) : QProxyStyle(baseName) {}
+
+void CZUVAScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                             QPainter *painter, const QWidget *widget) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    // The kept picture goes down as a straight copy of its pixels only
+    // where the painter neither turns nor stretches beyond the pixel ratio,
+    // and at ratios 1 and 2, which Qt copies directly; anything else is
+    // drawn as the style draws it.
+    const QTransform toDevice = painter->deviceTransform();
+    const qreal ratio = toDevice.m11();
+    const bool copies = control == CC_ScrollBar && bar != nullptr && (bar->subControls & SC_ScrollBarGroove) &&
+                        toDevice.type() <= QTransform::TxScale && toDevice.m22() == ratio &&
+                        (ratio == 1.0 || ratio == 2.0) && painter->opacity() == 1.0 &&
+                        painter->compositionMode() == QPainter::CompositionMode_SourceOver && !bar->rect.isEmpty();
+    const QImage groove = copies ? Groove(*bar, ratio, widget) : QImage();
+    if (groove.isNull()) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    painter->drawImage(bar->rect.topLeft(), groove);
+    QStyleOptionSlider rest(*bar);
+    rest.subControls &= ~SC_ScrollBarGroove;
+    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+}
+
+namespace {
+
+bool IsOpaque(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        if (!std::all_of(row, row + picture.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CZUVAScrollBarStyle::SKeptGroove::operator==(const SKeptGroove &other) const
+{
+    return size == other.size && orientation == other.orientation && palette == other.palette &&
+           colorGroup == other.colorGroup && state == other.state && direction == other.direction &&
+           pixelRatio == other.pixelRatio;
+}
+
+QImage CZUVAScrollBarStyle::Groove(const QStyleOptionSlider &bar, qreal pixelRatio, const QWidget *widget) const
+{
+    constexpr std::size_t kKept = 6;
+    SKeptGroove wanted{QImage(),
+                       bar.rect.size(),
+                       int(bar.orientation),
+                       bar.palette.cacheKey(),
+                       int(bar.palette.currentColorGroup()),
+                       int(bar.state),
+                       int(bar.direction),
+                       pixelRatio};
+    const auto found = std::find(m_Kept.begin(), m_Kept.end(), wanted);
+    if (found != m_Kept.end()) {
+        std::rotate(m_Kept.begin(), found, found + 1);
+        return m_Kept.front().picture;
+    }
+
+    QImage drawn(bar.rect.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(pixelRatio);
+    drawn.fill(Qt::transparent);
+    QStyleOptionSlider groove(bar);
+    groove.rect.moveTopLeft(QPoint(0, 0));
+    groove.subControls = SC_ScrollBarGroove;
+    {
+        QPainter painter(&drawn);
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &groove, &painter, widget);
+    }
+    // An opaque picture is laid down as a plain copy of its rows; one with
+    // any see-through pixel would need blending, so that bar is drawn by
+    // the style as usual (a null picture says so).
+    QImage picture;
+    if (IsOpaque(drawn)) {
+        picture = drawn.convertToFormat(QImage::Format_RGB32);
+        picture.setDevicePixelRatio(pixelRatio);
+    }
+    wanted.picture = picture;
+    m_Kept.insert(m_Kept.begin(), std::move(wanted));
+    if (m_Kept.size() > kKept)
+        m_Kept.pop_back();
+    return picture;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// CZUVAScrollBarStyle: the look of the view's scroll bars, pixel for pixel
+// the application's own (Fusion), with the groove drawn once and kept.
+//
+// A zoom or a scroll moves and resizes the handle only, yet the style paints
+// the whole bar again, and the groove of a tall vertical bar is a gradient
+// and lines a thousand rows long. Qt's raster engine hands every fill of
+// that many rows to its thread pool in pieces of 64 rows, and waking those
+// threads cost more than drawing the board itself. The kept groove is laid
+// down as one copy of its pixels, and the style draws the rest over it as
+// it always does.
+#include <QImage>
+#include <QProxyStyle>
+#include <vector>
+
+class CZUVAScrollBarStyle : public QProxyStyle {
+public:
+    // A style for scroll bars that look like the application's, or null when
+    // the application's style is not one whose groove is known to be a plain
+    // picture of the bar's size and colors (then the bars keep their own).
+    static CZUVAScrollBarStyle *ForApplicationStyle(QObject *parent);
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+
+private:
+    explicit CZUVAScrollBarStyle(const QString &baseName);
+
+    // The groove of one bar, and what it was drawn for.
+    struct SKeptGroove {
+        QImage picture;
+        QSize size;
+        int orientation = 0;
+        qint64 palette = 0;
+        int colorGroup = -1;
+        int state = 0;
+        int direction = -1;
+        qreal pixelRatio = 0;
+        bool operator==(const SKeptGroove &other) const;
+    };
+    QImage Groove(const QStyleOptionSlider &bar, qreal pixelRatio, const QWidget *widget) const;
+
+    // The latest grooves drawn, newest first: a view has a bar of each
+    // direction, and each bar takes one of two lengths as its neighbour
+    // comes and goes with the zoom.
+    mutable std::vector<SKeptGroove> m_Kept;
+};
