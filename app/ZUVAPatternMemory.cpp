@@ -1,34 +1,17 @@
 #include "app/ZUVAPatternMemory.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSettings>
-#include <QUrl>
 
 #include "app/ZUVAProfile.h"
-
-namespace {
-
-QString MemoryPath()
-{
-    return QDir(CZUVAProfile::ConfigFolder()).filePath(QStringLiteral("pattern.ini"));
-}
-
-// A design's path as one key: the slashes of a path would make groups.
-QString KeyFor(const QString &designPath)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(designPath).absoluteFilePath()));
-}
-
-}  // namespace
 
 ZUVAPatternChoice ZUVARecallPatternChoice(const QString &designPath)
 {
     ZUVAPatternChoice choice;
     if (designPath.isEmpty())
         return choice;
-    QSettings memory(MemoryPath(), QSettings::IniFormat);
-    memory.beginGroup(KeyFor(designPath));
+    QSettings memory(CZUVAProfile::PerDesignFile(QStringLiteral("pattern.ini")), QSettings::IniFormat);
+    memory.beginGroup(CZUVAProfile::PerDesignKey(designPath));
     choice.board = memory.value(QStringLiteral("board")).toString().left(64);
     choice.customBoard = memory.value(QStringLiteral("custom")).toString().left(64);
     bool ok = false;
@@ -46,8 +29,8 @@ bool ZUVARememberPatternChoice(const QString &designPath, const ZUVAPatternChoic
     if (designPath.isEmpty())
         return false;
     QDir().mkpath(CZUVAProfile::ConfigFolder());
-    QSettings memory(MemoryPath(), QSettings::IniFormat);
-    memory.beginGroup(KeyFor(designPath));
+    QSettings memory(CZUVAProfile::PerDesignFile(QStringLiteral("pattern.ini")), QSettings::IniFormat);
+    memory.beginGroup(CZUVAProfile::PerDesignKey(designPath));
     memory.setValue(QStringLiteral("board"), choice.board);
     memory.setValue(QStringLiteral("custom"), choice.customBoard);
     memory.setValue(QStringLiteral("paper"), choice.paper);

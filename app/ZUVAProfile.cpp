@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 
@@ -22,6 +23,16 @@ QString RecentKey(int n)
 QString CZUVAProfile::ConfigFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zuva");
+}
+
+QString CZUVAProfile::PerDesignFile(const QString &fileName)
+{
+    return QDir(ConfigFolder()).filePath(fileName);
+}
+
+QString CZUVAProfile::PerDesignKey(const QString &designPath)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(designPath).absoluteFilePath()));
 }
 
 QString CZUVAProfile::FilePath()

@@ -33,6 +33,10 @@ public:
     // when the program's own folder cannot be written.
     static QString ConfigFolder();
     static QString FilePath();
+    // A file of what is remembered per design, in the config folder, and a
+    // design's path as one key of it (the slashes of a path would make groups).
+    static QString PerDesignFile(const QString &fileName);
+    static QString PerDesignKey(const QString &designPath);
     // Deletes the profile, and then its folder when nothing else is left in
     // it. True when no profile is left afterwards.
     static bool Remove();
