@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
+  qt6-l10n-tools
   libpng-dev zlib1g-dev
   liblcms2-dev qt6-image-formats-plugins
   fonts-ipafont-gothic fonts-dejavu-core
