@@ -8,7 +8,7 @@ set -euo pipefail
 
 # Building and running the editor, zuvaexport and zuvaimport.
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   qt6-l10n-tools
   libpng-dev zlib1g-dev

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the editor and the tools (not the tests
-# and benchmarks, which scripts/test.sh builds) and starts the editor.
+# Installs what is missing, builds the editor and its PNG module (not the
+# command-line tools, the tests and the benchmarks, which scripts/build.sh
+# and scripts/test.sh build) and starts the editor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh zuva_programs
+bash scripts/build.sh zuva_editor
 exec build/bin/zuva "$@"
