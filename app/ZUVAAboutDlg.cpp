@@ -15,3 +15,5 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent), m_pUi(std::make_unique<
 }
 
 CAboutDlg::~CAboutDlg() = default;
+
+#include "moc_ZUVAAboutDlg.cpp"

@@ -144,3 +144,5 @@ void CZUVABeadChooser::Finish(bool add)
     m_bAdd = add;
     accept();
 }
+
+#include "moc_ZUVABeadChooser.cpp"

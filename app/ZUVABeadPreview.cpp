@@ -97,3 +97,5 @@ void CZUVABeadPreview::mousePressEvent(QMouseEvent *event)
         return;
     emit CellClicked(at.x() / cell, at.y() / cell);
 }
+
+#include "moc_ZUVABeadPreview.cpp"

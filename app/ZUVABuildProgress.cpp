@@ -140,3 +140,5 @@ void CZUVABuildProgress::DesignEdited()
         MarksEdited();
     }
 }
+
+#include "moc_ZUVABuildProgress.cpp"

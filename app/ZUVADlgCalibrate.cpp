@@ -155,3 +155,5 @@ void CZUVADlgCalibrate::ShowResult()
     if (QPushButton *ok = findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok))
         ok->setEnabled(ppm > 0);
 }
+
+#include "moc_ZUVADlgCalibrate.cpp"

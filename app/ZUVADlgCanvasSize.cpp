@@ -114,3 +114,5 @@ void CZUVADlgCanvasSize::SetSize(int width, int height)
     m_pWidth->setValue(width);
     m_pHeight->setValue(height);
 }
+
+#include "moc_ZUVADlgCanvasSize.cpp"

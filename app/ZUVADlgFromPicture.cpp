@@ -566,3 +566,5 @@ bool CZUVADlgFromPicture::MakeDesign(CZUVAData &design)
     ZUVAFillDesign(design, size.width(), size.height(), pins, m_Import.GetPalette());
     return true;
 }
+
+#include "moc_ZUVADlgFromPicture.cpp"

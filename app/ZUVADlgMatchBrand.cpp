@@ -56,3 +56,5 @@ void CZUVADlgMatchBrand::UpdateOkButton()
     // No bead to match to: nothing to do.
     m_pButtons->button(QDialogButtonBox::Ok)->setEnabled(!Beads().empty());
 }
+
+#include "moc_ZUVADlgMatchBrand.cpp"

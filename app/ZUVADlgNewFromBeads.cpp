@@ -101,3 +101,5 @@ void CZUVADlgNewFromBeads::SeriesChanged()
                                 .arg(beads)
                           : tr("パレットにこのシリーズの %1 色が入ります。").arg(beads));
 }
+
+#include "moc_ZUVADlgNewFromBeads.cpp"

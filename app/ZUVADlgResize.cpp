@@ -68,3 +68,5 @@ void CZUVADlgResize::accept()
     m_nPinsDown = Chosen(m_pUi->downList, m_nPinsDown);
     QDialog::accept();
 }
+
+#include "moc_ZUVADlgResize.cpp"

@@ -263,3 +263,5 @@ void CZUVADlgStock::accept()
     if (Save())
         QDialog::accept();
 }
+
+#include "moc_ZUVADlgStock.cpp"

@@ -81,3 +81,5 @@ void CZUVAEndSignals::OnPipeReadable()
     if (const int sig = g_Pending.load())
         emit EndRequested(sig);
 }
+
+#include "moc_ZUVAEndSignals.cpp"

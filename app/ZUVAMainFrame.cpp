@@ -288,3 +288,5 @@ void CMainFrame::OnAppAbout()
     CAboutDlg about(this);
     about.exec();
 }
+
+#include "moc_ZUVAMainFrame.cpp"

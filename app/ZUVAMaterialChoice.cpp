@@ -42,3 +42,5 @@ QCheckBox *CZUVAMaterialChoice::GetBox(ZUVABeadMaterial material) const
             return m_Boxes[i];
     return nullptr;
 }
+
+#include "moc_ZUVAMaterialChoice.cpp"

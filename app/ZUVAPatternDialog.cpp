@@ -182,3 +182,5 @@ bool CZUVAPatternDialog::Options(const CZUVAData &data, const std::vector<std::s
     }
     return true;
 }
+
+#include "moc_ZUVAPatternDialog.cpp"

@@ -40,3 +40,5 @@ void CZUVAPicturePane::paintEvent(QPaintEvent *)
         return;
     QPainter(this).drawImage(QPoint((width() - m_Shown.width()) / 2, (height() - m_Shown.height()) / 2), m_Shown);
 }
+
+#include "moc_ZUVAPicturePane.cpp"

@@ -108,3 +108,5 @@ void CZUVARecovery::RemoveCopy()
     m_strWrittenContent.clear();
     m_strWrittenPath.clear();
 }
+
+#include "moc_ZUVARecovery.cpp"

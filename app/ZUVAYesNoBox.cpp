@@ -25,3 +25,5 @@ void CZUVAYesNoBox::closeEvent(QCloseEvent *event)
     // the box without a close event.
     event->ignore();
 }
+
+#include "moc_ZUVAYesNoBox.cpp"

@@ -196,3 +196,5 @@ QString CZUVADocument::TitleFor(const std::string &path, int modified)
         title += QStringLiteral(" *");
     return title;
 }
+
+#include "moc_ZUVADocument.cpp"

@@ -68,3 +68,5 @@ void CZUVAColorSel::PostColorSelect()
     QWidget *target = window();
     QCoreApplication::postEvent(target, new CZUVAColorSelectEvent(m_nIndex));
 }
+
+#include "moc_ZUVAColorSel.cpp"

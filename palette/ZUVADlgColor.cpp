@@ -415,3 +415,5 @@ void CZUVADlgColor::closeEvent(QCloseEvent *event)
     }
     event->accept();
 }
+
+#include "moc_ZUVADlgColor.cpp"

@@ -100,3 +100,5 @@ void CZUVADlgReplaceColor::SetTo(std::uint8_t index)
     const int row = m_pTo->findData(int(index));
     m_pTo->setCurrentIndex(row >= 0 ? row : 0);
 }
+
+#include "moc_ZUVADlgReplaceColor.cpp"

@@ -413,3 +413,5 @@ void CZUVABuildBoard::resizeEvent(QResizeEvent *)
 {
     update();
 }
+
+#include "moc_ZUVABuildView.cpp"

@@ -42,3 +42,5 @@ void CZUVADlgImageFile::accept()
     m_bAddPinCount = m_pPinCount->isChecked() ? 1 : 0;
     QFileDialog::accept();
 }
+
+#include "moc_ZUVADlgImageFile.cpp"

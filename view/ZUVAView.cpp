@@ -192,3 +192,5 @@ void CZUVAView::MarkCells(std::vector<ZUVACell> cells)
             viewport()->update(m_Renderer.CellRect(cell.x, cell.y).adjusted(-4, -4, 4, 4).translated(-scroll));
     m_Marked = std::move(cells);
 }
+
+#include "moc_ZUVAView.cpp"
