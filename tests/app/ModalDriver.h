@@ -2,6 +2,9 @@
 // Driving modal dialogs from inside their own event loop: the action runs
 // once on the first visible window of type T, as soon as it is shown.
 #include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -23,4 +26,23 @@ void WhenShown(std::function<void(T *)> action)
         }
     });
     timer->start();
+}
+
+// When a progress dialog shows: checks every 10 ms, while the work gives the
+// event loop its turns, whether ready() holds; then notes in *reached how far
+// the work had got and presses Cancel as a person would.
+inline void CancelProgressWhen(std::function<bool(QProgressDialog *)> ready, int *reached)
+{
+    WhenShown<QProgressDialog>([ready, reached](QProgressDialog *progress) {
+        auto *press = new QTimer(progress);
+        QObject::connect(press, &QTimer::timeout, progress, [ready, reached, progress, press] {
+            if (!ready(progress))
+                return;
+            press->stop();
+            *reached = progress->value();
+            if (QPushButton *cancel = progress->findChild<QPushButton *>(); cancel && cancel->isVisible())
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        press->start(10);
+    });
 }

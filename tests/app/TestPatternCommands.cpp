@@ -78,22 +78,19 @@ struct ProgressCancel {
 
     explicit ProgressCancel(QWidget *board)
     {
-        WhenShown<QProgressDialog>([this, board](QProgressDialog *progress) {
-            label = progress->labelText();
-            maximum = progress->maximum();
-            board->installEventFilter(&painted);
-            board->update();
-            auto *press = new QTimer(progress);
-            QObject::connect(press, &QTimer::timeout, progress, [this, progress, press] {
-                if (painted.count == 0)
-                    return;
-                press->stop();
-                reached = progress->value();
-                if (QPushButton *cancel = progress->findChild<QPushButton *>(); cancel && cancel->isVisible())
-                    QTest::mouseClick(cancel, Qt::LeftButton);
-            });
-            press->start(10);
-        });
+        // The first look also keeps the label and length and starts counting the board's paints.
+        CancelProgressWhen(
+            [this, board, started = false](QProgressDialog *progress) mutable {
+                if (!started) {
+                    started = true;
+                    label = progress->labelText();
+                    maximum = progress->maximum();
+                    board->installEventFilter(&painted);
+                    board->update();
+                }
+                return painted.count != 0;
+            },
+            &reached);
     }
 };
 

@@ -6,9 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QtTest>
 
 #include "PrintTestSupport.h"
@@ -50,18 +48,7 @@ private slots:
         });
         // Cancel once some hundred pages are drawn: a job of real size.
         int reached = 0;
-        WhenShown<QProgressDialog>([&reached](QProgressDialog *progress) {
-            auto *press = new QTimer(progress);
-            QObject::connect(press, &QTimer::timeout, progress, [&reached, progress, press] {
-                if (progress->value() < 200)
-                    return;
-                press->stop();
-                reached = progress->value();
-                if (QPushButton *cancel = progress->findChild<QPushButton *>(); cancel && cancel->isVisible())
-                    QTest::mouseClick(cancel, Qt::LeftButton);
-            });
-            press->start(10);
-        });
+        CancelProgressWhen([](QProgressDialog *progress) { return progress->value() >= 200; }, &reached);
         f.Run(ID_BEADS_PRINT_PATTERN);
         QVERIFY2(reached >= 200 && reached < 256 * 256 + 1, qPrintable(QString::number(reached)));
 
