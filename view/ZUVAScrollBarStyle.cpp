@@ -42,7 +42,48 @@ void CZUVAScrollBarStyle::drawComplexControl(ComplexControl control, const QStyl
     painter->drawImage(bar->rect.topLeft(), groove);
     QStyleOptionSlider rest(*bar);
     rest.subControls &= ~SC_ScrollBarGroove;
-    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+    DrawInBands(rest, painter, widget, int(ratio));
+}
+
+void CZUVAScrollBarStyle::DrawInBands(const QStyleOptionSlider &rest, QPainter *painter, const QWidget *widget,
+                                      int pixelRatio) const
+{
+    // A long handle is split into bands short enough that no fill of Qt's
+    // raster engine reaches the thread pool: it does so from 96 spans on,
+    // and a rounded outline can give three spans a row. The clip changes
+    // which pixels are written, never their values.
+    constexpr int kBandDeviceRows = 30;
+    const int bandRows = kBandDeviceRows / pixelRatio;
+    const QRect whole = rest.rect;
+    if (rest.orientation != Qt::Vertical || whole.height() <= bandRows) {
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &rest, painter, widget);
+        return;
+    }
+    // Each band draws only the parts that reach into it, with a margin for
+    // an outline drawn just outside a part's rectangle.
+    struct SPart {
+        SubControl control;
+        QRect rect;
+    };
+    std::vector<SPart> parts;
+    for (SubControl control : {SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSubPage, SC_ScrollBarAddPage,
+                               SC_ScrollBarFirst, SC_ScrollBarLast, SC_ScrollBarSlider})
+        if (rest.subControls & control)
+            parts.push_back({control, subControlRect(CC_ScrollBar, &rest, control, widget).adjusted(-2, -2, 2, 2)});
+    for (int top = whole.top(); top <= whole.bottom(); top += bandRows) {
+        const QRect band(whole.left(), top, whole.width(), std::min(bandRows, whole.bottom() + 1 - top));
+        QStyleOptionSlider part(rest);
+        part.subControls = SC_None;
+        for (const SPart &candidate : parts)
+            if (candidate.rect.intersects(band))
+                part.subControls |= candidate.control;
+        if (part.subControls == SC_None)
+            continue;
+        painter->save();
+        painter->setClipRect(band, Qt::IntersectClip);
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &part, painter, widget);
+        painter->restore();
+    }
 }
 
 namespace {

@@ -8,7 +8,7 @@
 // that many rows to its thread pool in pieces of 64 rows, and waking those
 // threads cost more than drawing the board itself. The kept groove is laid
 // down as one copy of its pixels, and the style draws the rest over it as
-// it always does.
+// it always does, a long handle in bands of rows too short for the pool.
 #include <QImage>
 #include <QProxyStyle>
 #include <vector>
@@ -39,6 +39,8 @@ private:
         bool operator==(const SKeptGroove &other) const;
     };
     QImage Groove(const QStyleOptionSlider &bar, qreal pixelRatio, const QWidget *widget) const;
+    // Draws what lies over the groove.
+    void DrawInBands(const QStyleOptionSlider &rest, QPainter *painter, const QWidget *widget, int pixelRatio) const;
 
     // The latest grooves drawn, newest first: a view has a bar of each
     // direction, and each bar takes one of two lengths as its neighbour
