@@ -39,49 +39,52 @@ void CZUVAScrollBarStyle::drawComplexControl(ComplexControl control, const QStyl
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    painter->drawImage(bar->rect.topLeft(), groove);
     QStyleOptionSlider rest(*bar);
     rest.subControls &= ~SC_ScrollBarGroove;
-    DrawInBands(rest, painter, widget, int(ratio));
+    DrawInBands(groove, rest, painter, widget, int(ratio));
 }
 
-void CZUVAScrollBarStyle::DrawInBands(const QStyleOptionSlider &rest, QPainter *painter, const QWidget *widget,
-                                      int pixelRatio) const
+void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSlider &rest, QPainter *painter,
+                                      const QWidget *widget, int pixelRatio) const
 {
-    // A long handle is split into bands short enough that no fill of Qt's
-    // raster engine reaches the thread pool: it does so from 96 spans on,
-    // and a rounded outline can give three spans a row. The clip changes
-    // which pixels are written, never their values.
-    constexpr int kBandDeviceRows = 30;
-    const int bandRows = kBandDeviceRows / pixelRatio;
+    // The bar is drawn in bands across it, short enough that no fill of
+    // Qt's raster engine reaches the thread pool, which it does from 96
+    // spans on. At pixel ratio 1 Fusion's lines are drawn a span for each
+    // pixel along them, so a band of 64 stays below that with the spans
+    // across the bar; at ratio 2 they are filled outlines with up to three
+    // spans a row, and the kept groove is laid down a span a row too, so a
+    // band is 30 device pixels long there. The clip changes which pixels
+    // are written, never their values.
+    const int bandLength = pixelRatio == 1 ? 64 : 30 / pixelRatio;
+    const bool vertical = rest.orientation == Qt::Vertical;
     const QRect whole = rest.rect;
-    if (rest.orientation != Qt::Vertical || whole.height() <= bandRows) {
-        QProxyStyle::drawComplexControl(CC_ScrollBar, &rest, painter, widget);
-        return;
-    }
-    // Each band draws only the parts that reach into it, with a margin for
-    // an outline drawn just outside a part's rectangle.
+    const int length = vertical ? whole.height() : whole.width();
+    // A band draws the handle and the arrows only where they reach into it,
+    // with a margin for an outline drawn just outside a part's rectangle.
+    // Fusion draws nothing for the page areas: the groove holds them.
+    constexpr SubControls kParts = SC_ScrollBarSubLine | SC_ScrollBarAddLine | SC_ScrollBarSlider;
     struct SPart {
         SubControl control;
         QRect rect;
     };
     std::vector<SPart> parts;
-    for (SubControl control : {SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSubPage, SC_ScrollBarAddPage,
-                               SC_ScrollBarFirst, SC_ScrollBarLast, SC_ScrollBarSlider})
+    for (SubControl control : {SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSlider})
         if (rest.subControls & control)
             parts.push_back({control, subControlRect(CC_ScrollBar, &rest, control, widget).adjusted(-2, -2, 2, 2)});
-    for (int top = whole.top(); top <= whole.bottom(); top += bandRows) {
-        const QRect band(whole.left(), top, whole.width(), std::min(bandRows, whole.bottom() + 1 - top));
+    for (int start = 0; start < length; start += bandLength) {
+        const int size = std::min(bandLength, length - start);
+        const QRect band = vertical ? QRect(whole.left(), whole.top() + start, whole.width(), size)
+                                    : QRect(whole.left() + start, whole.top(), size, whole.height());
+        painter->save();
+        painter->setClipRect(band, Qt::IntersectClip);
+        painter->drawImage(whole.topLeft(), groove);
         QStyleOptionSlider part(rest);
-        part.subControls = SC_None;
+        part.subControls &= ~kParts;
         for (const SPart &candidate : parts)
             if (candidate.rect.intersects(band))
                 part.subControls |= candidate.control;
-        if (part.subControls == SC_None)
-            continue;
-        painter->save();
-        painter->setClipRect(band, Qt::IntersectClip);
-        QProxyStyle::drawComplexControl(CC_ScrollBar, &part, painter, widget);
+        if (part.subControls & kParts)
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &part, painter, widget);
         painter->restore();
     }
 }

@@ -39,8 +39,9 @@ private:
         bool operator==(const SKeptGroove &other) const;
     };
     QImage Groove(const QStyleOptionSlider &bar, qreal pixelRatio, const QWidget *widget) const;
-    // Draws what lies over the groove.
-    void DrawInBands(const QStyleOptionSlider &rest, QPainter *painter, const QWidget *widget, int pixelRatio) const;
+    // Lays down the kept groove and draws what lies over it.
+    void DrawInBands(const QImage &groove, const QStyleOptionSlider &rest, QPainter *painter, const QWidget *widget,
+                     int pixelRatio) const;
 
     // The latest grooves drawn, newest first: a view has a bar of each
     // direction, and each bar takes one of two lengths as its neighbour
