@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "design/ZUVAData.h"
@@ -54,6 +55,18 @@ LineBand GridLineBand(int index, int pinSize, int gridWidth)
     return {index * s - gridWidth - gridWidth / 2, gridWidth};
 }
 
+// count pixels of one color, four at a time: a plain loop of single
+// pixels is what the compiler makes of std::fill here, and the board's
+// runs are short and many.
+void FillPixels(QRgb *to, std::ptrdiff_t count, QRgb color)
+{
+    const QRgb four[4] = {color, color, color, color};
+    for (; count >= 4; count -= 4, to += 4)
+        std::memcpy(to, four, sizeof(four));
+    for (; count > 0; --count)
+        *to++ = color;
+}
+
 }  // namespace
 
 // The grid lines prepared for writing pixels directly: the horizontal
@@ -66,6 +79,8 @@ struct CZUVADirectGrid {
     int m_nLeft = 0, m_nRight = 0;  // the canvas columns the image holds
     std::vector<QRgb> m_DottedRow, m_DashedRow;  // columns [m_nLeft, m_nRight)
     std::vector<Column> m_Columns;  // in canvas columns
+    // Lines one pixel wide: the canvas column of each, by its look.
+    std::vector<int> m_SolidAt, m_DottedAt, m_DashedAt;
 };
 
 CZUVADesignRenderer::CZUVADesignRenderer(const CZUVAData &data) : m_Data(data) {}
@@ -212,8 +227,12 @@ void CZUVADesignRenderer::DrawDirect(CZUVADrawTarget &target, int rowBegin, int 
         if (band.position >= width)
             break;
         const int from = std::max(band.position, left), to = std::min(band.position + band.thickness, width);
-        if (from < to)
-            grid.m_Columns.push_back({from, to, &StyleForLine(j)});
+        if (from >= to)
+            continue;
+        const LineStyle &style = StyleForLine(j);
+        grid.m_Columns.push_back({from, to, &style});
+        if (g <= 1)
+            (&style == &kDashed ? grid.m_DashedAt : &style == &kSolid ? grid.m_SolidAt : grid.m_DottedAt).push_back(from);
     }
     const long long cellsBottom = static_cast<long long>(m_Data.GetHeight() - 1) * s + p;
     const int bottom = static_cast<int>(std::min<long long>(std::max<long long>(canvas.height(), cellsBottom),
@@ -230,9 +249,15 @@ void CZUVADesignRenderer::DrawDirect(CZUVADrawTarget &target, int rowBegin, int 
 }
 
 // Grid lines one pixel wide: each pixel row of cell row y's band written once
-// while it is in the cache, the cells left to right, then the vertical lines
-// between them; the row under the cells is the horizontal line, crossed by
-// the vertical ones. The same pixels as DrawRows gives, in one pass.
+// while it is in the cache, then the vertical lines between the cells; the
+// row under the cells is the horizontal line, crossed by the vertical ones.
+// The same pixels as DrawRows gives, in one pass.
+//
+// A row is built from runs of like cells: a run of one color is one fill,
+// a run of empty cells of one checker shade one cell copied and then
+// doubled along the row. Most rows are not built at all: a row whose cells
+// look like an earlier row's of the band is a copy of it, with only the
+// dots and dashes of the vertical lines redone where they differ.
 void CZUVADesignRenderer::DrawBandOneWide(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look,
                                           const CZUVADirectGrid &grid) const
 {
@@ -241,94 +266,110 @@ void CZUVADesignRenderer::DrawBandOneWide(CZUVADrawTarget &target, int y, const 
     if (y >= m_Data.GetHeight() || left >= right)
         return;
     const int first = left / s, last = std::min(m_Data.GetWidth() - 1, (right - 1) / s);
-    const int count = last - first + 1;
-    if (count <= 0)
+    if (last < first)
         return;
-    m_RowSources.resize(std::size_t(count));
-    m_SolidRows.resize(std::size_t(count) * std::size_t(p));
-    for (int i = 0; i < count; ++i) {
-        const int x = first + i;
+    // Runs of like cells, and whether any empty cell shows the hole mark.
+    // Written field by field: a whole run built aside and copied in stalls
+    // on every cell.
+    m_CellRuns.resize(std::size_t(last - first + 1));
+    std::size_t runCount = 0;
+    bool marked = false;
+    for (int x = first; x <= last; ++x) {
+        const int cellLeft = x * s;
+        const int from = std::max(cellLeft, left), to = std::min(cellLeft + p, right);
+        if (from >= to)
+            continue;
         const std::uint8_t index = m_Data.GetPin(x, y);
         const bool light = ((x / 16 + y / 16) & 1) != 0;
+        const QRgb *pixels = nullptr;
+        QRgb color = 0;
         if (index == 0 && look.HasPixels()) {
-            m_RowSources[std::size_t(i)] = {light ? look.m_LightPixels.data() : look.m_DarkPixels.data(), p};
+            pixels = light ? look.m_LightPixels.data() : look.m_DarkPixels.data();
+            marked = true;
+        } else {
+            color = index != 0 ? 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(index))
+                    : light    ? CZUVAEmptyCellLook::kLightChecker
+                               : CZUVAEmptyCellLook::kDarkChecker;
+        }
+        if (runCount > 0 && m_CellRuns[runCount - 1].pixels == pixels && m_CellRuns[runCount - 1].color == color) {
+            m_CellRuns[runCount - 1].to = to;
             continue;
         }
-        const QRgb color = index != 0 ? 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(index))
-                           : light    ? CZUVAEmptyCellLook::kLightChecker
-                                      : CZUVAEmptyCellLook::kDarkChecker;
-        QRgb *solid = m_SolidRows.data() + std::ptrdiff_t(i) * p;
-        std::fill_n(solid, p, color);
-        m_RowSources[std::size_t(i)] = {solid, 0};
+        CellRun &run = m_CellRuns[runCount++];
+        run.from = from;
+        run.to = to;
+        run.firstCellLeft = cellLeft;
+        run.pixels = pixels;
+        run.color = color;
     }
-    // Each cell's columns within the image.
-    struct Span {
-        int to, from, length;  // image column, source column, pixels
-    };
-    std::vector<Span> spans;
-    spans.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const int cellLeft = (first + i) * s;
-        const int from = std::max(cellLeft, left), to = std::min(cellLeft + p, right);
-        spans.push_back({from - origin, from - cellLeft, std::max(to - from, 0)});
-    }
-    auto verticalLines = [&](QRgb *row, int pixelRow) {
-        const QRgb dotted = pixelRow % kDotted.period < kDotted.on ? kDotted.color : kGridGapBlack;
-        const QRgb dashed = pixelRow % kDashed.period < kDashed.on ? kDashed.color : kGridGapBlack;
-        for (const CZUVADirectGrid::Column &column : grid.m_Columns) {
-            const QRgb color = column.style == &kDashed ? dashed : column.style == &kSolid ? kSolid.color : dotted;
-            row[column.left - origin] = color;
+    const CellRun *runs = m_CellRuns.data(), *runsEnd = runs + runCount;
+    auto buildRow = [&](QRgb *row, int r) {
+        for (const CellRun &run : std::span(runs, runsEnd)) {
+            if (run.pixels == nullptr) {
+                FillPixels(row + (run.from - origin), run.to - run.from, run.color);
+                continue;
+            }
+            // The first cell may be cut by the area's left edge; from the
+            // next whole one on, the run repeats every s pixels.
+            const QRgb *cellRow = run.pixels + std::ptrdiff_t(r) * p;
+            int start = run.from;
+            if (start > run.firstCellLeft) {
+                const int end = std::min(run.firstCellLeft + p, run.to);
+                std::memcpy(row + (start - origin), cellRow + (start - run.firstCellLeft),
+                            sizeof(QRgb) * std::size_t(end - start));
+                start = run.firstCellLeft + s;
+                if (start >= run.to)
+                    continue;
+            }
+            QRgb *base = row + (start - origin);
+            const int length = run.to - start;
+            std::memcpy(base, cellRow, sizeof(QRgb) * std::size_t(std::min(p, length)));
+            if (length <= p)
+                continue;
+            base[p] = kGridGapBlack;  // a vertical line's place, drawn over below
+            for (int have = s; have < length;) {
+                const int more = std::min(have, length - have);
+                std::memcpy(base + have, base, sizeof(QRgb) * std::size_t(more));
+                have += more;
+            }
         }
     };
-    // Most pixel rows are the one above: a copy of it, then only the empty
-    // cells' rows of the hole mark and the vertical lines where their dots
-    // or dashes change.
-    auto lookRowChanges = [&look, p](int r) {
-        if (!look.HasPixels())
-            return false;
-        if (r == 0)
-            return true;
-        const std::size_t n = std::size_t(p) * sizeof(QRgb);
-        return std::memcmp(look.m_DarkPixels.data() + std::ptrdiff_t(r) * p,
-                           look.m_DarkPixels.data() + std::ptrdiff_t(r - 1) * p, n) != 0 ||
-               std::memcmp(look.m_LightPixels.data() + std::ptrdiff_t(r) * p,
-                           look.m_LightPixels.data() + std::ptrdiff_t(r - 1) * p, n) != 0;
+    // The vertical lines' pixels on a row, by their look: solid ones are
+    // the same on every row, dots and dashes come and go down the lines.
+    auto setColumns = [origin](QRgb *row, const std::vector<int> &columns, QRgb color) {
+        for (const int column : columns)
+            row[column - origin] = color;
     };
-    auto dashes = [](int pixelRow) {
-        return std::pair<bool, bool>(pixelRow % kDotted.period < kDotted.on, pixelRow % kDashed.period < kDashed.on);
+    auto dotted = [](int pixelRow) { return pixelRow % kDotted.period < kDotted.on ? kDotted.color : kGridGapBlack; };
+    auto dashed = [](int pixelRow) { return pixelRow % kDashed.period < kDashed.on ? kDashed.color : kGridGapBlack; };
+    auto verticalLines = [&](QRgb *row, int pixelRow) {
+        setColumns(row, grid.m_SolidAt, kSolid.color);
+        setColumns(row, grid.m_DottedAt, dotted(pixelRow));
+        setColumns(row, grid.m_DashedAt, dashed(pixelRow));
     };
-    const QRgb *above = nullptr;
+    // For each kind of cell row (the first row of the cells that looks like
+    // it), the latest pixel row of the band written with it.
+    m_LatestRowLike.assign(std::size_t(p), -1);
     for (int r = 0; r < p; ++r) {
         const int pixelRow = y * s + r;
         QRgb *row = target.RowPixels(pixelRow);
-        if (row == nullptr) {
-            above = nullptr;
+        if (row == nullptr)
             continue;
-        }
-        if (above != nullptr) {
-            std::memcpy(row + (left - origin), above + (left - origin), sizeof(QRgb) * std::size_t(right - left));
-            if (lookRowChanges(r))
-                for (int i = 0; i < count; ++i) {
-                    const Span &span = spans[std::size_t(i)];
-                    const CellRowSource &source = m_RowSources[std::size_t(i)];
-                    if (span.length > 0 && source.rowStride != 0)
-                        std::memcpy(row + span.to, source.pixels + std::ptrdiff_t(r) * source.rowStride + span.from,
-                                    sizeof(QRgb) * std::size_t(span.length));
-                }
-            if (dashes(pixelRow) != dashes(pixelRow - 1))
-                verticalLines(row, pixelRow);
+        const int kind = marked ? look.m_RowLike[std::size_t(r)] : 0;
+        const int like = m_LatestRowLike[std::size_t(kind)];
+        if (like >= 0) {
+            const int likeRow = y * s + like;
+            std::memcpy(row + (left - origin), target.RowPixels(likeRow) + (left - origin),
+                        sizeof(QRgb) * std::size_t(right - left));
+            if (dotted(pixelRow) != dotted(likeRow))
+                setColumns(row, grid.m_DottedAt, dotted(pixelRow));
+            if (dashed(pixelRow) != dashed(likeRow))
+                setColumns(row, grid.m_DashedAt, dashed(pixelRow));
         } else {
-            for (int i = 0; i < count; ++i) {
-                const Span &span = spans[std::size_t(i)];
-                if (span.length > 0) {
-                    const CellRowSource &source = m_RowSources[std::size_t(i)];
-                    std::memcpy(row + span.to, source.pixels + std::ptrdiff_t(r) * source.rowStride + span.from,
-                                sizeof(QRgb) * std::size_t(span.length));
-                }
-            }
+            buildRow(row, r);
             verticalLines(row, pixelRow);
         }
-        above = row;
+        m_LatestRowLike[std::size_t(kind)] = r;
     }
     // The horizontal line under the row, where there is one.
     const int lineRow = y * s + p;

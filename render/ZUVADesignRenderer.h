@@ -84,6 +84,16 @@ private:
     };
     mutable std::vector<CellRowSource> m_RowSources;
     mutable std::vector<QRgb> m_SolidRows;
+    // Scratch of DrawBandOneWide: the band's runs of like cells, columns
+    // [from, to) of the canvas, and the latest row of each kind written.
+    struct CellRun {
+        int from, to;
+        int firstCellLeft;
+        const QRgb *pixels;  // an empty cell's look, or null for a solid color
+        QRgb color;
+    };
+    mutable std::vector<CellRun> m_CellRuns;
+    mutable std::vector<int> m_LatestRowLike;
     std::uint32_t m_nCanvasWidth = 0;
     std::uint32_t m_nCanvasHeight = 0;
 };

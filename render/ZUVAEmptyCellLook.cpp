@@ -1,6 +1,7 @@
 #include "render/ZUVAEmptyCellLook.h"
 
 #include <algorithm>
+#include <utility>
 
 // The hole mark is the circle inscribed in the cell square inset by
 // k = p / 3.5 (truncated) on every side, filled and outlined in one color
@@ -32,6 +33,14 @@ CZUVAEmptyCellLook::CZUVAEmptyCellLook(int pinSize, int gridWidth) : m_nPinSize(
                 m_Runs.push_back({row, left, right});
         }
     }
+    // Rows without a run of the mark are plain checker, all alike.
+    std::vector<std::pair<int, int>> marks(std::size_t(p), {-1, -1});
+    for (const Run &run : m_Runs)
+        marks[std::size_t(run.row)] = {run.left, run.right};
+    m_RowLike.resize(std::size_t(p));
+    for (int row = 0; row < p; ++row)
+        m_RowLike[std::size_t(row)] =
+            int(std::find(marks.begin(), marks.end(), marks[std::size_t(row)]) - marks.begin());
     if (!HasHoleMark() || p > kMaxCopiedPinSize)
         return;
     const std::size_t area = std::size_t(p) * std::size_t(p);

@@ -24,6 +24,9 @@ struct CZUVAEmptyCellLook {
     static constexpr int kMaxCopiedPinSize = 64;
     std::vector<QRgb> m_DarkPixels;
     std::vector<QRgb> m_LightPixels;
+    // For each pixel row of a cell, the first row with the same pixels: the
+    // mark is round, so its lower half repeats its upper one.
+    std::vector<int> m_RowLike;
 
     CZUVAEmptyCellLook(int pinSize, int gridWidth);
     bool HasHoleMark() const { return !m_Runs.empty(); }
