@@ -127,6 +127,7 @@ private:
     // The status bar's right side, the board lines' pegboard and the
     // picture to trace (ZUVAMainFrameView.cpp).
     void CreatePlaceLabel();
+    void FitPlaceLabel();
     void ShowPlace();
     void ShowPegboard();
     void RememberPatternBoard(const ZUVAPegboard &board, bool mirror);

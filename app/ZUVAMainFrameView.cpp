@@ -1,6 +1,8 @@
 // What the main window adds to the view: where the pointer is and the zoom
 // on the status bar's right, the pegboards the board lines show, and the
 // picture to trace.
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -61,6 +63,22 @@ void CMainFrame::ShowPlace()
         parts << selection;
     parts << tr("%1 px").arg(m_pDocument->Data().GetPinSize());
     m_pPlaceLabel->setText(parts.join(QStringLiteral("   ")));
+    FitPlaceLabel();
+}
+
+// The text changes with every move of the pointer and every zoom, and a
+// label whose size may change has the whole status bar and window laid out
+// again each time. So the label has a fixed size, changed only when the
+// text no longer fits or would leave more than two steps of it empty.
+void CMainFrame::FitPlaceLabel()
+{
+    const QSize needed = m_pPlaceLabel->sizeHint();
+    const int step = std::max(1, m_pPlaceLabel->fontMetrics().averageCharWidth() * 4);
+    const int width = m_pPlaceLabel->maximumWidth();
+    if (needed.width() > width || needed.width() < width - 2 * step)
+        m_pPlaceLabel->setFixedWidth((needed.width() + step - 1) / step * step);
+    if (needed.height() != m_pPlaceLabel->maximumHeight())
+        m_pPlaceLabel->setFixedHeight(needed.height());
 }
 
 void CMainFrame::ShowPegboard()
