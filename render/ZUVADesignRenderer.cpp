@@ -175,21 +175,36 @@ void CZUVADesignRenderer::DrawPlainCells(CZUVADrawTarget &target, const QRect &a
     const int firstColumn = area.left() / s, lastColumn = std::min(m_Data.GetWidth() - 1, area.right() / s);
     const int firstRow = area.top() / s, lastRow = std::min(m_Data.GetHeight() - 1, area.bottom() / s);
     const int origin = target.GetColumnOrigin();
+    if (firstColumn > lastColumn)
+        return;
     for (int y = firstRow; y <= lastRow; ++y) {
         const int top = std::max(y * s, area.top()), bottom = std::min(y * s + s, area.bottom() + 1);
-        // One pixel row of the cells, then copies of it: the cells' rows are alike.
+        // One pixel row of the cells, then copies of it: the cells' rows are
+        // alike. Neighbours of one color are one fill.
         QRgb *first = target.RowPixels(top);
         if (first == nullptr)
             continue;
+        int runLeft = 0;
+        QRgb runColor = 0;
         for (int x = firstColumn; x <= lastColumn; ++x) {
             const std::uint8_t index = m_Data.GetPin(x, y);
             const bool light = ((x / 16 + y / 16) & 1) != 0;
             const QRgb color = index != 0 ? 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(index))
                                : light   ? CZUVAEmptyCellLook::kLightChecker
                                          : CZUVAEmptyCellLook::kDarkChecker;
-            const int left = std::max(x * s, area.left()), right = std::min(x * s + s, area.right() + 1);
-            std::fill(first + (left - origin), first + (right - origin), color);
+            const int left = std::max(x * s, area.left());
+            if (x == firstColumn) {
+                runLeft = left;
+                runColor = color;
+            } else if (color != runColor) {
+                FillPixels(first + (runLeft - origin), left - runLeft, runColor);
+                runLeft = left;
+                runColor = color;
+            }
         }
+        const int runRight = std::min(lastColumn * s + s, area.right() + 1);
+        if (runRight > runLeft)
+            FillPixels(first + (runLeft - origin), runRight - runLeft, runColor);
         const int from = std::max(firstColumn * s, area.left()) - origin;
         const int to = std::min(lastColumn * s + s, area.right() + 1) - origin;
         for (int row = top + 1; row < bottom; ++row)
