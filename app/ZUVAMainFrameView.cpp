@@ -38,6 +38,9 @@ void CMainFrame::CreatePlaceLabel()
     m_pPlaceLabel = new QLabel(this);
     m_pPlaceLabel->setObjectName(QStringLiteral("PlaceLabel"));
     m_pPlaceLabel->setContentsMargins(6, 0, 6, 0);
+    // Its box keeps its width for a while (FitPlaceLabel): the text keeps
+    // to the right, so the zoom stays in one place.
+    m_pPlaceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusBar()->addPermanentWidget(m_pPlaceLabel);
     connect(m_pView, &CZUVAView::PointerCellChanged, this, [this](int x, int y) {
         m_nPlaceX = x;
