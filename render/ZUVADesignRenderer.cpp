@@ -254,6 +254,7 @@ void CZUVADesignRenderer::DrawDirect(CZUVADrawTarget &target, int rowBegin, int 
                                                             target.GetImageHeight()));
     // Cell row bands from the one holding rowBegin.
     const bool oneWide = g == 1 && (look.HasPixels() || !look.HasHoleMark());
+    m_nPreviousBand = -1;
     for (int top = std::max(rowBegin, 0) / s * s; top < std::min(bottom, rowEnd); top += s) {
         target.SetRowBand(top, top + s);
         if (oneWide)
@@ -318,6 +319,11 @@ void CZUVADesignRenderer::DrawBandOneWide(CZUVADrawTarget &target, int y, const 
         run.color = color;
     }
     const CellRun *runs = m_CellRuns.data(), *runsEnd = runs + runCount;
+    // The band above of the same cells (an empty board, a wide area of one
+    // color): its rows are this band's, but for the dots and dashes.
+    const bool sameAsAbove = m_nPreviousBand == y - 1 && m_nPreviousRunCount == runCount &&
+                             std::equal(runs, runsEnd, m_PreviousRuns.data());
+    m_PreviousRows.resize(std::size_t(p));
     auto buildRow = [&](QRgb *row, int r) {
         for (const CellRun &run : std::span(runs, runsEnd)) {
             if (run.pixels == nullptr) {
@@ -372,13 +378,15 @@ void CZUVADesignRenderer::DrawBandOneWide(CZUVADrawTarget &target, int y, const 
             continue;
         const int kind = marked ? look.m_RowLike[std::size_t(r)] : 0;
         const int like = m_LatestRowLike[std::size_t(kind)];
-        if (like >= 0) {
-            const int likeRow = y * s + like;
-            std::memcpy(row + (left - origin), target.RowPixels(likeRow) + (left - origin),
-                        sizeof(QRgb) * std::size_t(right - left));
-            if (dotted(pixelRow) != dotted(likeRow))
+        const QRgb *source = like >= 0 ? target.RowPixels(y * s + like)
+                             : sameAsAbove ? m_PreviousRows[std::size_t(r)]
+                                           : nullptr;
+        if (source != nullptr) {
+            const int sourceRow = like >= 0 ? y * s + like : (y - 1) * s + r;
+            std::memcpy(row + (left - origin), source + (left - origin), sizeof(QRgb) * std::size_t(right - left));
+            if (dotted(pixelRow) != dotted(sourceRow))
                 setColumns(row, grid.m_DottedAt, dotted(pixelRow));
-            if (dashed(pixelRow) != dashed(likeRow))
+            if (dashed(pixelRow) != dashed(sourceRow))
                 setColumns(row, grid.m_DashedAt, dashed(pixelRow));
         } else {
             buildRow(row, r);
@@ -386,6 +394,11 @@ void CZUVADesignRenderer::DrawBandOneWide(CZUVADrawTarget &target, int y, const 
         }
         m_LatestRowLike[std::size_t(kind)] = r;
     }
+    for (int r = 0; r < p; ++r)
+        m_PreviousRows[std::size_t(r)] = target.RowPixels(y * s + r);
+    std::swap(m_CellRuns, m_PreviousRuns);
+    m_nPreviousRunCount = runCount;
+    m_nPreviousBand = y;
     // The horizontal line under the row, where there is one.
     const int lineRow = y * s + p;
     QRgb *row = y + 1 < m_Data.GetHeight() ? target.RowPixels(lineRow) : nullptr;

@@ -91,9 +91,16 @@ private:
         int firstCellLeft;
         const QRgb *pixels;  // an empty cell's look, or null for a solid color
         QRgb color;
+        bool operator==(const CellRun &) const = default;
     };
     mutable std::vector<CellRun> m_CellRuns;
     mutable std::vector<int> m_LatestRowLike;
+    // The band drawn just before in the same drawing (-1 for none), its
+    // runs and its pixel rows (null where the image has none).
+    mutable int m_nPreviousBand = -1;
+    mutable std::vector<CellRun> m_PreviousRuns;
+    mutable std::size_t m_nPreviousRunCount = 0;
+    mutable std::vector<const QRgb *> m_PreviousRows;
     std::uint32_t m_nCanvasWidth = 0;
     std::uint32_t m_nCanvasHeight = 0;
 };

@@ -236,22 +236,29 @@ private slots:
     }
 
     // Straight into the pixels or through QPainter: the same picture, also
-    // where the drawing leaves the canvas's initial content alone.
+    // where the drawing leaves the canvas's initial content alone. Every
+    // paintEvery-th cell is painted (none for 0): empty and sparse boards
+    // have rows of cells like the ones above them.
     void directAndPainterAgree_data()
     {
         QTest::addColumn<int>("across");
         QTest::addColumn<int>("down");
         QTest::addColumn<int>("pinSize");
         QTest::addColumn<int>("gridWidth");
-        QTest::newRow("defaults") << 16 << 16 << 12 << 1;
-        QTest::newRow("48x40 p20") << 48 << 40 << 20 << 1;
-        QTest::newRow("p8") << 33 << 17 << 8 << 1;
-        QTest::newRow("p48") << 20 << 18 << 48 << 1;
-        QTest::newRow("p10 g0") << 20 << 20 << 10 << 0;
-        QTest::newRow("p14 g2") << 40 << 36 << 14 << 2;
-        QTest::newRow("p17 g3") << 34 << 20 << 17 << 3;
-        QTest::newRow("p10 g6") << 18 << 18 << 10 << 6;
-        QTest::newRow("1x1") << 1 << 1 << 12 << 1;
+        QTest::addColumn<int>("paintEvery");
+        QTest::newRow("defaults") << 16 << 16 << 12 << 1 << 7;
+        QTest::newRow("48x40 p20") << 48 << 40 << 20 << 1 << 7;
+        QTest::newRow("p8") << 33 << 17 << 8 << 1 << 7;
+        QTest::newRow("p48") << 20 << 18 << 48 << 1 << 7;
+        QTest::newRow("p10 g0") << 20 << 20 << 10 << 0 << 7;
+        QTest::newRow("p14 g2") << 40 << 36 << 14 << 2 << 7;
+        QTest::newRow("p17 g3") << 34 << 20 << 17 << 3 << 7;
+        QTest::newRow("p10 g6") << 18 << 18 << 10 << 6 << 7;
+        QTest::newRow("1x1") << 1 << 1 << 12 << 1 << 7;
+        QTest::newRow("empty p12") << 40 << 40 << 12 << 1 << 0;
+        QTest::newRow("empty p8") << 33 << 36 << 8 << 1 << 0;
+        QTest::newRow("sparse p20") << 36 << 40 << 20 << 1 << 97;
+        QTest::newRow("sparse p48") << 20 << 34 << 48 << 1 << 61;
     }
     void directAndPainterAgree()
     {
@@ -259,8 +266,9 @@ private slots:
         QFETCH(int, down);
         QFETCH(int, pinSize);
         QFETCH(int, gridWidth);
+        QFETCH(int, paintEvery);
         auto data = MakeDesign(across, down, pinSize, gridWidth);
-        for (int i = 0; i < across * down; i += 7)
+        for (int i = 0; paintEvery > 0 && i < across * down; i += paintEvery)
             data->SetPin(i % across, i / across, static_cast<std::uint8_t>(1 + i % 16), 0);
         const QRgb initial = 0xFF123456u;
         QCOMPARE(Render(*data, initial, false), Render(*data, initial, true));
