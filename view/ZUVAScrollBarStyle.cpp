@@ -51,11 +51,13 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
     // Qt's raster engine reaches the thread pool, which it does from 96
     // spans on. At pixel ratio 1 Fusion's lines are drawn a span for each
     // pixel along them, so a band of 64 stays below that with the spans
-    // across the bar; at ratio 2 they are filled outlines with up to three
-    // spans a row, and the kept groove is laid down a span a row too, so a
-    // band is 30 device pixels long there. The clip changes which pixels
-    // are written, never their values.
-    const int bandLength = pixelRatio == 1 ? 64 : 30 / pixelRatio;
+    // across the bar, and the kept groove goes down as one copy of its
+    // rows. At ratio 2 the lines are filled outlines with up to three spans
+    // a row and the groove is laid down a span a row, so a band is 30
+    // device pixels long there and each band lays down its part of the
+    // groove. The clip changes which pixels are written, never their values.
+    const bool grooveInBands = pixelRatio != 1;
+    const int bandLength = grooveInBands ? 30 / pixelRatio : 64;
     const bool vertical = rest.orientation == Qt::Vertical;
     const QRect whole = rest.rect;
     const int length = vertical ? whole.height() : whole.width();
@@ -71,22 +73,37 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
     for (SubControl control : {SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSlider})
         if (rest.subControls & control)
             parts.push_back({control, subControlRect(CC_ScrollBar, &rest, control, widget).adjusted(-2, -2, 2, 2)});
+    if (!grooveInBands)
+        painter->drawImage(whole.topLeft(), groove);
+    // The painter's own clip, if any, is intersected with each band's and
+    // put back at the end (cheaper than saving its whole state each time).
+    const bool clipped = painter->hasClipping();
+    const QRegion clip = clipped ? painter->clipRegion() : QRegion();
     for (int start = 0; start < length; start += bandLength) {
         const int size = std::min(bandLength, length - start);
         const QRect band = vertical ? QRect(whole.left(), whole.top() + start, whole.width(), size)
                                     : QRect(whole.left() + start, whole.top(), size, whole.height());
-        painter->save();
-        painter->setClipRect(band, Qt::IntersectClip);
-        painter->drawImage(whole.topLeft(), groove);
         QStyleOptionSlider part(rest);
         part.subControls &= ~kParts;
         for (const SPart &candidate : parts)
             if (candidate.rect.intersects(band))
                 part.subControls |= candidate.control;
-        if (part.subControls & kParts)
+        const bool drawsParts = (part.subControls & kParts) != 0;
+        if (!grooveInBands && !drawsParts)
+            continue;
+        if (clipped)
+            painter->setClipRegion(clip & band);
+        else
+            painter->setClipRect(band);
+        if (grooveInBands)
+            painter->drawImage(whole.topLeft(), groove);
+        if (drawsParts)
             QProxyStyle::drawComplexControl(CC_ScrollBar, &part, painter, widget);
-        painter->restore();
     }
+    if (clipped)
+        painter->setClipRegion(clip);
+    else
+        painter->setClipping(false);
 }
 
 namespace {
