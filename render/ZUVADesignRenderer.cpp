@@ -55,9 +55,9 @@ LineBand GridLineBand(int index, int pinSize, int gridWidth)
     return {index * s - gridWidth - gridWidth / 2, gridWidth};
 }
 
-// count pixels of one color, four at a time: a plain loop of single
-// pixels is what the compiler makes of std::fill here, and the board's
-// runs are short and many.
+// Writes count pixels of one color, four at a time: a plain loop of single
+// pixels is what the compiler makes of std::fill here, and the board's runs
+// are short and many.
 void FillPixels(QRgb *to, std::ptrdiff_t count, QRgb color)
 {
     const QRgb four[4] = {color, color, color, color};

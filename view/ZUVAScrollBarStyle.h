@@ -7,8 +7,8 @@
 // and lines a thousand rows long. Qt's raster engine hands every fill of
 // that many rows to its thread pool in pieces of 64 rows, and waking those
 // threads cost more than drawing the board itself. The kept groove is laid
-// down as one copy of its pixels, and the style draws the rest over it as
-// it always does, a long handle in bands of rows too short for the pool.
+// down as a copy of its pixels, and the style draws the handle and arrows
+// over it as it always does, in bands along the bar too short for the pool.
 #include <QImage>
 #include <QProxyStyle>
 #include <vector>
