@@ -188,10 +188,8 @@ void CZUVADesignRenderer::DrawPlainCells(CZUVADrawTarget &target, const QRect &a
         QRgb runColor = 0;
         for (int x = firstColumn; x <= lastColumn; ++x) {
             const std::uint8_t index = m_Data.GetPin(x, y);
-            const bool light = ((x / 16 + y / 16) & 1) != 0;
             const QRgb color = index != 0 ? 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(index))
-                               : light   ? CZUVAEmptyCellLook::kLightChecker
-                                         : CZUVAEmptyCellLook::kDarkChecker;
+                                          : CZUVAEmptyCellLook::CheckerAt(x, y);
             const int left = std::max(x * s, area.left());
             if (x == firstColumn) {
                 runLeft = left;
@@ -296,16 +294,13 @@ void CZUVADesignRenderer::DrawBandOneWide(CZUVADrawTarget &target, int y, const 
         if (from >= to)
             continue;
         const std::uint8_t index = m_Data.GetPin(x, y);
-        const bool light = ((x / 16 + y / 16) & 1) != 0;
         const QRgb *pixels = nullptr;
         QRgb color = 0;
         if (index == 0 && look.HasPixels()) {
-            pixels = light ? look.m_LightPixels.data() : look.m_DarkPixels.data();
+            pixels = look.PixelsAt(x, y);
             marked = true;
         } else {
-            color = index != 0 ? 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(index))
-                    : light    ? CZUVAEmptyCellLook::kLightChecker
-                               : CZUVAEmptyCellLook::kDarkChecker;
+            color = index != 0 ? 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(index)) : CZUVAEmptyCellLook::CheckerAt(x, y);
         }
         if (runCount > 0 && m_CellRuns[runCount - 1].pixels == pixels && m_CellRuns[runCount - 1].color == color) {
             m_CellRuns[runCount - 1].to = to;
@@ -521,14 +516,11 @@ void CZUVADesignRenderer::FillCellRowDirect(CZUVADrawTarget &target, int y, cons
     for (int i = 0; i < count; ++i) {
         const int x = first + i;
         const std::uint8_t index = m_Data.GetPin(x, y);
-        const bool light = ((x / 16 + y / 16) & 1) != 0;
         if (index == 0 && look.HasPixels()) {
-            sources[i] = {light ? look.m_LightPixels.data() : look.m_DarkPixels.data(), p};
+            sources[i] = {look.PixelsAt(x, y), p};
             continue;
         }
-        QRgb color = ZUVAToQRgb(m_Data.GetColor(index));
-        if (index == 0)
-            color = light ? CZUVAEmptyCellLook::kLightChecker : CZUVAEmptyCellLook::kDarkChecker;
+        const QRgb color = index != 0 ? ZUVAToQRgb(m_Data.GetColor(index)) : CZUVAEmptyCellLook::CheckerAt(x, y);
         QRgb *solid = m_SolidRows.data() + std::ptrdiff_t(i) * p;
         std::fill_n(solid, p, color);
         sources[i] = {solid, 0};
@@ -596,13 +588,11 @@ void CZUVADesignRenderer::FillCell(CZUVADrawTarget &target, int x, int y, std::u
         target.Fill(left, top, p, p, ZUVAToQRgb(m_Data.GetColor(index)));
         return;
     }
-    // The board is a checker of 16 x 16-cell blocks, the top-left one dark.
-    const bool light = ((x / 16 + y / 16) & 1) != 0;
     if (target.IsDirect() && look.HasPixels()) {
-        target.Blit(left, top, p, p, light ? look.m_LightPixels.data() : look.m_DarkPixels.data());
+        target.Blit(left, top, p, p, look.PixelsAt(x, y));
         return;
     }
-    target.Fill(left, top, p, p, light ? CZUVAEmptyCellLook::kLightChecker : CZUVAEmptyCellLook::kDarkChecker);
+    target.Fill(left, top, p, p, CZUVAEmptyCellLook::CheckerAt(x, y));
     // Rows with the same run go as one rectangle (a printed page gets a few
     // shapes per mark, not one per pixel row).
     const auto &runs = look.m_Runs;

@@ -31,4 +31,11 @@ struct CZUVAEmptyCellLook {
     CZUVAEmptyCellLook(int pinSize, int gridWidth);
     bool HasHoleMark() const { return !m_Runs.empty(); }
     bool HasPixels() const { return !m_DarkPixels.empty(); }
+
+    // The board is a checker of 16 x 16-cell blocks, the top-left one dark:
+    // whether cell (x, y) lies in a light block, its checker color, and its
+    // whole cell ready to copy (when HasPixels).
+    static bool IsLight(int x, int y) { return ((x / 16 + y / 16) & 1) != 0; }
+    static QRgb CheckerAt(int x, int y) { return IsLight(x, y) ? kLightChecker : kDarkChecker; }
+    const QRgb *PixelsAt(int x, int y) const { return IsLight(x, y) ? m_LightPixels.data() : m_DarkPixels.data(); }
 };
