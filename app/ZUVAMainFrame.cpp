@@ -14,6 +14,7 @@
 
 #include "app/ZUVAAboutDlg.h"
 #include "app/ZUVAQtPrompts.h"
+#include "app/ZUVAToolBarStates.h"
 #include "design/ZUVADrawing.h"
 #include "document/ZUVADocument.h"
 #include "language/ZUVAAppTitleText.h"
@@ -156,6 +157,7 @@ void CMainFrame::CreateToolBar()
     }
     // A button shows its tooltip; the status bar keeps what it shows.
     m_pToolBar->installEventFilter(this);
+    new CZUVAToolBarStates(m_pToolBar);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
 }
 

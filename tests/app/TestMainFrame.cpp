@@ -35,6 +35,16 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Counts the layout requests sent to the objects it watches.
+struct LayoutRequests : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
 }  // namespace
 
 class TestMainFrame : public QObject {
@@ -110,6 +120,60 @@ private slots:
         QStatusTipEvent tip(QStringLiteral("新規デザインを作成する"));
         QApplication::sendEvent(button, &tip);
         QCOMPARE(bar->currentMessage(), QStringLiteral("\u3000"));
+    }
+
+    // The buttons follow their commands on and off, checked or not, without
+    // the window being laid out again; any other change of a command still
+    // reaches its button.
+    void toolbarButtonsFollowTheirCommands()
+    {
+        EditorFixture f;
+        QToolBar *toolbar = f.frame->GetToolBar();
+        auto buttonOf = [&](int id) { return toolbar->widgetForAction(f.frame->GetAction(id)); };
+        const auto sameAsTheCommands = [&] {
+            for (QAction *action : toolbar->actions()) {
+                auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(action));
+                if (button == nullptr)
+                    continue;
+                if (button->isEnabled() != action->isEnabled() || button->isChecked() != action->isChecked())
+                    return false;
+            }
+            return true;
+        };
+        // The toolbar is laid out again, and with it the window, on a
+        // request to the toolbar itself.
+        LayoutRequests layouts;
+        toolbar->installEventFilter(&layouts);
+        const QPoint centre = f.view->viewport()->rect().center();
+        f.view->ZoomTo(20, centre);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.frame->GetAction(ID_VIEW_ZOOMIN)->isEnabled());
+        QVERIFY(!buttonOf(ID_VIEW_ZOOMIN)->isEnabled());
+        QVERIFY(sameAsTheCommands());
+        f.view->ZoomTo(19, centre);
+        QCoreApplication::processEvents();
+        QVERIFY(buttonOf(ID_VIEW_ZOOMIN)->isEnabled());
+        f.frame->GetAction(ID_TOOL_FILL)->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(f.frame->GetAction(ID_TOOL_FILL)->isChecked());
+        QVERIFY(sameAsTheCommands());
+        QCOMPARE(layouts.count, 0);
+
+        // A new icon and text reach the button as Qt hands them over.
+        QAction *fill = f.frame->GetAction(ID_TOOL_FILL);
+        auto *fillButton = qobject_cast<QToolButton *>(buttonOf(ID_TOOL_FILL));
+        QPixmap red(16, 15);
+        red.fill(Qt::red);
+        fill->setIcon(QIcon(red));
+        fill->setText(QStringLiteral("fill"));
+        fill->setEnabled(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(fillButton->icon().cacheKey(), fill->icon().cacheKey());
+        QCOMPARE(fillButton->text(), QStringLiteral("fill"));
+        QVERIFY(!fillButton->isEnabled());
+        fill->setEnabled(true);
+        QCoreApplication::processEvents();
+        QVERIFY(sameAsTheCommands());
     }
 
     void viewMenuSwitchesBothBars()
