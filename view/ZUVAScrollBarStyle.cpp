@@ -73,6 +73,18 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
     for (SubControl control : {SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSlider})
         if (rest.subControls & control)
             parts.push_back({control, subControlRect(CC_ScrollBar, &rest, control, widget).adjusted(-2, -2, 2, 2)});
+    // Away from its ends, and from the groove's, every row across a long
+    // handle is alike (its gradient and lines run along the bar): those
+    // bands are copies of one kept picture, and only the bands at the
+    // handle's ends and the arrows are drawn by the style.
+    const SAlong alike = AlikeAlongHandle(rest, widget);
+    const auto inAlike = [&](const QRect &band) {
+        const int start = vertical ? band.top() : band.left(), end = vertical ? band.bottom() : band.right();
+        return start >= alike.first && end <= alike.last;
+    };
+    QImage middle;
+    if (alike.last - alike.first + 1 >= bandLength)
+        middle = HandleMiddle(rest, groove, (alike.first + alike.last) / 2, pixelRatio, widget);
     if (!grooveInBands)
         painter->drawImage(whole.topLeft(), groove);
     // The painter's own clip, if any, is intersected with each band's and
@@ -85,17 +97,25 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
                                     : QRect(whole.left() + start, whole.top(), size, whole.height());
         QStyleOptionSlider part(rest);
         part.subControls &= ~kParts;
-        for (const SPart &candidate : parts)
-            if (candidate.rect.intersects(band))
+        bool nearArrow = false;
+        for (const SPart &candidate : parts) {
+            if (candidate.rect.intersects(band)) {
                 part.subControls |= candidate.control;
-        const bool drawsParts = (part.subControls & kParts) != 0;
-        if (!grooveInBands && !drawsParts)
+                nearArrow |= candidate.control != SC_ScrollBarSlider;
+            }
+        }
+        const bool copiesMiddle = !middle.isNull() && !nearArrow && inAlike(band);
+        const bool drawsParts = !copiesMiddle && (part.subControls & kParts) != 0;
+        if (!grooveInBands && !drawsParts && !copiesMiddle)
             continue;
         if (clipped)
             painter->setClipRegion(clip & band);
         else
             painter->setClipRect(band);
-        if (grooveInBands)
+        if (copiesMiddle)
+            painter->drawImage(band.topLeft(), middle,
+                               QRect((band.topLeft() - whole.topLeft()) * pixelRatio, band.size() * pixelRatio));
+        else if (grooveInBands)
             painter->drawImage(whole.topLeft(), groove);
         if (drawsParts)
             QProxyStyle::drawComplexControl(CC_ScrollBar, &part, painter, widget);
@@ -104,6 +124,63 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
         painter->setClipRegion(clip);
     else
         painter->setClipping(false);
+}
+
+CZUVAScrollBarStyle::SAlong CZUVAScrollBarStyle::AlikeAlongHandle(const QStyleOptionSlider &bar,
+                                                                  const QWidget *widget) const
+{
+    if (!(bar.subControls & SC_ScrollBarSlider))
+        return {};
+    // Fusion's outline lies one pixel outside the handle and its inner line
+    // on its edge; the groove's own edge lines end two pixels inside it.
+    // Three pixels clear of both, nothing changes along the bar.
+    constexpr int kClear = 3;
+    const QRect handle = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget);
+    const QRect groove = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarGroove, widget);
+    const bool vertical = bar.orientation == Qt::Vertical;
+    const int first = std::max(vertical ? handle.top() : handle.left(), vertical ? groove.top() : groove.left());
+    const int last =
+        std::min(vertical ? handle.bottom() : handle.right(), vertical ? groove.bottom() : groove.right());
+    return {first + kClear, last - kClear};
+}
+
+QImage CZUVAScrollBarStyle::HandleMiddle(const QStyleOptionSlider &bar, const QImage &groove, int at, int pixelRatio,
+                                         const QWidget *widget) const
+{
+    SKeptPicture wanted = KeyOf(bar, pixelRatio);
+    wanted.active = int(bar.activeSubControls);
+    if (const QImage *found = Find(m_KeptMiddles, wanted))
+        return *found;
+
+    // One row across the handle (a column, along a horizontal bar), drawn
+    // over the groove where the handle is now, then repeated along the bar.
+    const bool vertical = bar.orientation == Qt::Vertical;
+    const QRect whole = bar.rect;
+    QImage sample((vertical ? QSize(whole.width(), 1) : QSize(1, whole.height())) * pixelRatio,
+                  QImage::Format_RGB32);
+    sample.setDevicePixelRatio(pixelRatio);
+    {
+        QPainter painter(&sample);
+        painter.translate(vertical ? QPoint(-whole.left(), -at) : QPoint(-at, -whole.top()));
+        painter.drawImage(whole.topLeft(), groove);
+        QStyleOptionSlider handle(bar);
+        handle.subControls = SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &handle, &painter, widget);
+    }
+    QImage picture(whole.size() * pixelRatio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        if (vertical) {
+            const auto *from = reinterpret_cast<const QRgb *>(sample.constScanLine(y % pixelRatio));
+            std::copy(from, from + picture.width(), row);
+        } else {
+            const auto *from = reinterpret_cast<const QRgb *>(sample.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                row[x] = from[x % pixelRatio];
+        }
+    }
+    return Keep(m_KeptMiddles, std::move(wanted), picture);
 }
 
 namespace {
@@ -120,29 +197,49 @@ bool IsOpaque(const QImage &picture)
 
 }  // namespace
 
-bool CZUVAScrollBarStyle::SKeptGroove::operator==(const SKeptGroove &other) const
+bool CZUVAScrollBarStyle::SKeptPicture::operator==(const SKeptPicture &other) const
 {
     return size == other.size && orientation == other.orientation && palette == other.palette &&
            colorGroup == other.colorGroup && state == other.state && direction == other.direction &&
-           pixelRatio == other.pixelRatio;
+           pixelRatio == other.pixelRatio && active == other.active;
+}
+
+CZUVAScrollBarStyle::SKeptPicture CZUVAScrollBarStyle::KeyOf(const QStyleOptionSlider &bar, qreal pixelRatio)
+{
+    return {QImage(),
+            bar.rect.size(),
+            int(bar.orientation),
+            bar.palette.cacheKey(),
+            int(bar.palette.currentColorGroup()),
+            int(bar.state),
+            int(bar.direction),
+            pixelRatio};
+}
+
+const QImage *CZUVAScrollBarStyle::Find(std::vector<SKeptPicture> &kept, const SKeptPicture &wanted)
+{
+    const auto found = std::find(kept.begin(), kept.end(), wanted);
+    if (found == kept.end())
+        return nullptr;
+    std::rotate(kept.begin(), found, found + 1);
+    return &kept.front().picture;
+}
+
+QImage CZUVAScrollBarStyle::Keep(std::vector<SKeptPicture> &kept, SKeptPicture wanted, const QImage &picture)
+{
+    constexpr std::size_t kKept = 6;
+    wanted.picture = picture;
+    kept.insert(kept.begin(), std::move(wanted));
+    if (kept.size() > kKept)
+        kept.pop_back();
+    return picture;
 }
 
 QImage CZUVAScrollBarStyle::Groove(const QStyleOptionSlider &bar, qreal pixelRatio, const QWidget *widget) const
 {
-    constexpr std::size_t kKept = 6;
-    SKeptGroove wanted{QImage(),
-                       bar.rect.size(),
-                       int(bar.orientation),
-                       bar.palette.cacheKey(),
-                       int(bar.palette.currentColorGroup()),
-                       int(bar.state),
-                       int(bar.direction),
-                       pixelRatio};
-    const auto found = std::find(m_Kept.begin(), m_Kept.end(), wanted);
-    if (found != m_Kept.end()) {
-        std::rotate(m_Kept.begin(), found, found + 1);
-        return m_Kept.front().picture;
-    }
+    const SKeptPicture wanted = KeyOf(bar, pixelRatio);
+    if (const QImage *found = Find(m_Kept, wanted))
+        return *found;
 
     QImage drawn(bar.rect.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     drawn.setDevicePixelRatio(pixelRatio);
@@ -162,9 +259,5 @@ QImage CZUVAScrollBarStyle::Groove(const QStyleOptionSlider &bar, qreal pixelRat
         picture = drawn.convertToFormat(QImage::Format_RGB32);
         picture.setDevicePixelRatio(pixelRatio);
     }
-    wanted.picture = picture;
-    m_Kept.insert(m_Kept.begin(), std::move(wanted));
-    if (m_Kept.size() > kKept)
-        m_Kept.pop_back();
-    return picture;
+    return Keep(m_Kept, wanted, picture);
 }

@@ -9,6 +9,7 @@
 // threads cost more than drawing the board itself. The kept groove is laid
 // down as a copy of its pixels, and the style draws the handle and arrows
 // over it as it always does, in bands along the bar too short for the pool.
+// The middle of a long handle is alike all along, so it too is a copy.
 #include <QImage>
 #include <QProxyStyle>
 #include <vector>
@@ -26,8 +27,8 @@ public:
 private:
     explicit CZUVAScrollBarStyle(const QString &baseName);
 
-    // The groove of one bar, and what it was drawn for.
-    struct SKeptGroove {
+    // A kept picture of one bar, and what it was drawn for.
+    struct SKeptPicture {
         QImage picture;
         QSize size;
         int orientation = 0;
@@ -36,15 +37,31 @@ private:
         int state = 0;
         int direction = -1;
         qreal pixelRatio = 0;
-        bool operator==(const SKeptGroove &other) const;
+        int active = -1;  // the parts under the mouse or pressed, for the handle's middle
+        bool operator==(const SKeptPicture &other) const;
     };
+    static SKeptPicture KeyOf(const QStyleOptionSlider &bar, qreal pixelRatio);
+    static const QImage *Find(std::vector<SKeptPicture> &kept, const SKeptPicture &wanted);
+    static QImage Keep(std::vector<SKeptPicture> &kept, SKeptPicture wanted, const QImage &picture);
+
     QImage Groove(const QStyleOptionSlider &bar, qreal pixelRatio, const QWidget *widget) const;
     // Lays down the kept groove and draws what lies over it.
     void DrawInBands(const QImage &groove, const QStyleOptionSlider &rest, QPainter *painter, const QWidget *widget,
                      int pixelRatio) const;
+    // The stretch along the bar, first to last pixel, where every row (or
+    // column) across the handle is alike; empty for a short handle.
+    struct SAlong {
+        int first = 0;
+        int last = -1;
+    };
+    SAlong AlikeAlongHandle(const QStyleOptionSlider &bar, const QWidget *widget) const;
+    // The bar as a handle's middle looks across it, along its whole length.
+    QImage HandleMiddle(const QStyleOptionSlider &bar, const QImage &groove, int at, int pixelRatio,
+                        const QWidget *widget) const;
 
     // The latest grooves drawn, newest first: a view has a bar of each
     // direction, and each bar takes one of two lengths as its neighbour
-    // comes and goes with the zoom.
-    mutable std::vector<SKeptGroove> m_Kept;
+    // comes and goes with the zoom. And the latest handles' middles.
+    mutable std::vector<SKeptPicture> m_Kept;
+    mutable std::vector<SKeptPicture> m_KeptMiddles;
 };

@@ -81,6 +81,31 @@ private slots:
         }
     }
 
+    // The bar is drawn in bands, and the middle of a long handle copied:
+    // every place of the handle's ends against the bands' edges must look
+    // the same (the handle moves about 6 values a pixel, so this covers
+    // more than two bands' lengths at each end).
+    void handleEndsAnywhere()
+    {
+        QScrollBar plain(Qt::Vertical), kept(Qt::Vertical);
+        kept.setStyle(m_pStyle);
+        for (QScrollBar *bar : {&plain, &kept}) {
+            bar->setRange(0, 5000);
+            bar->setPageStep(900);
+            bar->resize(16, 991);
+            bar->show();
+            QVERIFY(QTest::qWaitForWindowExposed(bar));
+        }
+        for (int value = 0; value <= 1000; value += 2) {
+            for (qreal ratio : {1.0, 2.0}) {
+                plain.setValue(value);
+                kept.setValue(value);
+                QVERIFY2(Picture(kept, ratio) == Picture(plain, ratio),
+                         qPrintable(QStringLiteral("value %1, pixel ratio %2").arg(value).arg(ratio)));
+            }
+        }
+    }
+
 private:
     static QImage Picture(QScrollBar &bar, qreal ratio)
     {
