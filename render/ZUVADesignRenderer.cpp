@@ -1,6 +1,7 @@
 #include "render/ZUVADesignRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <span>
@@ -167,6 +168,37 @@ void CZUVADesignRenderer::DrawDesignArea(QImage &image, const QPoint &origin) co
     DrawDirect(target, area.top(), area.bottom() + 1);
 }
 
+namespace {
+
+// Writes n whole cells of one pitch, each its pin's color; colors[0] is the
+// empty cells' color. The pitch is known when compiled for the small pitches
+// plain cells have, so a cell is a few stores with no loop.
+template <int kPitch>
+void WriteCellsOfPitch(QRgb *out, const CZUVAData &data, int x, int y, int n, const QRgb *colors)
+{
+    for (int i = 0; i < n; ++i, out += kPitch) {
+        const QRgb color = colors[data.GetPin(x + i, y)];
+        for (int k = 0; k < kPitch; ++k)
+            out[k] = color;
+    }
+}
+
+void WriteCells(QRgb *out, int pitch, const CZUVAData &data, int x, int y, int n, const QRgb *colors)
+{
+    switch (pitch) {
+    case 2: WriteCellsOfPitch<2>(out, data, x, y, n, colors); return;
+    case 3: WriteCellsOfPitch<3>(out, data, x, y, n, colors); return;
+    case 4: WriteCellsOfPitch<4>(out, data, x, y, n, colors); return;
+    case 5: WriteCellsOfPitch<5>(out, data, x, y, n, colors); return;
+    case 6: WriteCellsOfPitch<6>(out, data, x, y, n, colors); return;
+    default:
+        for (int i = 0; i < n; ++i, out += pitch)
+            FillPixels(out, pitch, colors[data.GetPin(x + i, y)]);
+    }
+}
+
+}  // namespace
+
 // Every cell a square of its color (the empty ones the checker's) over its
 // pin and the grid line after it; the canvas edge cuts the last ones.
 void CZUVADesignRenderer::DrawPlainCells(CZUVADrawTarget &target, const QRect &area) const
@@ -177,37 +209,41 @@ void CZUVADesignRenderer::DrawPlainCells(CZUVADrawTarget &target, const QRect &a
     const int origin = target.GetColumnOrigin();
     if (firstColumn > lastColumn)
         return;
+    // Each pin's color by its index; the empty cells' (index 0) is the
+    // checker's, set for each block of 16 columns.
+    std::array<QRgb, 256> colors{};
+    for (int index = 1; index < int(colors.size()); ++index)
+        colors[std::size_t(index)] = 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(std::uint8_t(index)));
+    const int from = std::max(firstColumn * s, area.left()), to = std::min(lastColumn * s + s, area.right() + 1);
     for (int y = firstRow; y <= lastRow; ++y) {
         const int top = std::max(y * s, area.top()), bottom = std::min(y * s + s, area.bottom() + 1);
         // One pixel row of the cells, then copies of it: the cells' rows are
-        // alike. Neighbours of one color are one fill.
+        // alike.
         QRgb *first = target.RowPixels(top);
         if (first == nullptr)
             continue;
-        int runLeft = 0;
-        QRgb runColor = 0;
-        for (int x = firstColumn; x <= lastColumn; ++x) {
-            const std::uint8_t index = m_Data.GetPin(x, y);
-            const QRgb color = index != 0 ? 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(index))
-                                          : CZUVAEmptyCellLook::CheckerAt(x, y);
-            const int left = std::max(x * s, area.left());
-            if (x == firstColumn) {
-                runLeft = left;
-                runColor = color;
-            } else if (color != runColor) {
-                FillPixels(first + (runLeft - origin), left - runLeft, runColor);
-                runLeft = left;
-                runColor = color;
+        const auto at = [first, origin](int canvasX) { return first + (canvasX - origin); };
+        for (int x = firstColumn; x <= lastColumn;) {
+            const int blockEnd = std::min(lastColumn + 1, (x / 16 + 1) * 16);
+            colors[0] = CZUVAEmptyCellLook::CheckerAt(x, y);
+            // The area may cut the first and last cells; those are filled alone.
+            int whole = x;
+            if (x * s < from) {
+                FillPixels(at(from), std::min(x * s + s, to) - from, colors[m_Data.GetPin(x, y)]);
+                ++whole;
             }
+            int wholeEnd = blockEnd;
+            if (wholeEnd * s > to && wholeEnd > whole)
+                --wholeEnd;
+            if (wholeEnd > whole)
+                WriteCells(at(whole * s), s, m_Data, whole, y, wholeEnd - whole, colors.data());
+            if (wholeEnd < blockEnd && wholeEnd >= whole)
+                FillPixels(at(wholeEnd * s), to - wholeEnd * s, colors[m_Data.GetPin(wholeEnd, y)]);
+            x = blockEnd;
         }
-        const int runRight = std::min(lastColumn * s + s, area.right() + 1);
-        if (runRight > runLeft)
-            FillPixels(first + (runLeft - origin), runRight - runLeft, runColor);
-        const int from = std::max(firstColumn * s, area.left()) - origin;
-        const int to = std::min(lastColumn * s + s, area.right() + 1) - origin;
         for (int row = top + 1; row < bottom; ++row)
             if (QRgb *pixels = target.RowPixels(row))
-                std::memcpy(pixels + from, first + from, sizeof(QRgb) * std::size_t(to - from));
+                std::memcpy(pixels + (from - origin), at(from), sizeof(QRgb) * std::size_t(to - from));
     }
 }
 
