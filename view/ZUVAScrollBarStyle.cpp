@@ -95,17 +95,16 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
         const int size = std::min(bandLength, length - start);
         const QRect band = vertical ? QRect(whole.left(), whole.top() + start, whole.width(), size)
                                     : QRect(whole.left() + start, whole.top(), size, whole.height());
-        QStyleOptionSlider part(rest);
-        part.subControls &= ~kParts;
+        SubControls inBand;
         bool nearArrow = false;
         for (const SPart &candidate : parts) {
             if (candidate.rect.intersects(band)) {
-                part.subControls |= candidate.control;
+                inBand |= candidate.control;
                 nearArrow |= candidate.control != SC_ScrollBarSlider;
             }
         }
         const bool copiesMiddle = !middle.isNull() && !nearArrow && inAlike(band);
-        const bool drawsParts = !copiesMiddle && (part.subControls & kParts) != 0;
+        const bool drawsParts = !copiesMiddle && inBand != 0;
         if (!grooveInBands && !drawsParts && !copiesMiddle)
             continue;
         if (clipped)
@@ -117,8 +116,11 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
                                QRect((band.topLeft() - whole.topLeft()) * pixelRatio, band.size() * pixelRatio));
         else if (grooveInBands)
             painter->drawImage(whole.topLeft(), groove);
-        if (drawsParts)
+        if (drawsParts) {
+            QStyleOptionSlider part(rest);
+            part.subControls = (rest.subControls & ~kParts) | inBand;
             QProxyStyle::drawComplexControl(CC_ScrollBar, &part, painter, widget);
+        }
     }
     if (clipped)
         painter->setClipRegion(clip);
