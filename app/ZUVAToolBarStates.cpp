@@ -18,21 +18,11 @@ CZUVAToolBarStates::CZUVAToolBarStates(QToolBar *toolBar) : QObject(toolBar), m_
     }
 }
 
-// One string of all that may change a button's size or what it shows, so two
-// looks compare in one step; the enabled and checked states are left out.
-QString CZUVAToolBarStates::LookOf(const QAction *action)
+CZUVAToolBarStates::SLook CZUVAToolBarStates::LookOf(const QAction *action)
 {
-    return QStringList{action->text(),
-                       action->iconText(),
-                       action->toolTip(),
-                       action->statusTip(),
-                       action->whatsThis(),
-                       QString::number(action->icon().cacheKey()),
-                       QString::number(int(action->isVisible())),
-                       QString::number(int(action->isCheckable())),
-                       action->font().toString(),
-                       QString::number(quintptr(action->menu()))}
-        .join(QChar(0x1F));
+    return {action->text(),      action->iconText(), action->toolTip(),     action->statusTip(),
+            action->whatsThis(), action->icon().cacheKey(), action->isVisible(), action->isCheckable(),
+            action->font(),      action->menu()};
 }
 
 bool CZUVAToolBarStates::eventFilter(QObject *watched, QEvent *event)
@@ -44,7 +34,7 @@ bool CZUVAToolBarStates::eventFilter(QObject *watched, QEvent *event)
     const auto known = m_Looks.find(key);
     if (known == m_Looks.end())
         return false;
-    QString look = LookOf(action);
+    SLook look = LookOf(action);
     if (look != *known) {
         *known = std::move(look);
         return false;  // Qt's own handling, layout and all

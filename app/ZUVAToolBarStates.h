@@ -5,6 +5,7 @@
 // being checked or not (a zoom turns Zoom In off at its end), and those change
 // no button's size. This watcher hands such a change to the button itself
 // and lets every other change through as Qt's own.
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPair>
@@ -22,9 +23,17 @@ protected:
 
 private:
     // Everything of a command that its button shows, but its state.
-    static QString LookOf(const QAction *action);
+    struct SLook {
+        QString text, iconText, toolTip, statusTip, whatsThis;
+        qint64 icon = 0;
+        bool visible = false, checkable = false;
+        QFont font;
+        const QObject *menu = nullptr;
+        bool operator==(const SLook &other) const = default;
+    };
+    static SLook LookOf(const QAction *action);
 
     QToolBar *m_pToolBar;
     // The look each watched object last took, per command.
-    QHash<QPair<const QObject *, const QAction *>, QString> m_Looks;
+    QHash<QPair<const QObject *, const QAction *>, SLook> m_Looks;
 };
