@@ -34,7 +34,7 @@ void CZUVAScrollBarStyle::drawComplexControl(ComplexControl control, const QStyl
                         toDevice.type() <= QTransform::TxScale && toDevice.m22() == ratio &&
                         (ratio == 1.0 || ratio == 2.0) && painter->opacity() == 1.0 &&
                         painter->compositionMode() == QPainter::CompositionMode_SourceOver && !bar->rect.isEmpty();
-    const QImage groove = copies ? Groove(*bar, ratio, widget) : QImage();
+    const QImage groove = copies ? Underlay(*bar, ratio, painter->renderHints(), true, widget) : QImage();
     if (groove.isNull()) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
@@ -51,8 +51,8 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
     // Qt's raster engine reaches the thread pool, which it does from 96
     // spans on. At pixel ratio 1 Fusion's lines are drawn a span for each
     // pixel along them, so a band of 64 stays below that with the spans
-    // across the bar, and the kept groove goes down as one copy of its
-    // rows. At ratio 2 the lines are filled outlines with up to three spans
+    // across the bar, and the kept groove and arrows go down as one copy of
+    // their rows. At ratio 2 the lines are filled outlines with up to three spans
     // a row and the groove is laid down a span a row, so a band is 30
     // device pixels long there and each band lays down its part of the
     // groove. The clip changes which pixels are written, never their values.
@@ -61,9 +61,10 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
     const bool vertical = rest.orientation == Qt::Vertical;
     const QRect whole = rest.rect;
     const int length = vertical ? whole.height() : whole.width();
-    // A band draws the handle and the arrows only where they reach into it,
-    // with a margin for an outline drawn just outside a part's rectangle.
-    // Fusion draws nothing for the page areas: the groove holds them.
+    // A band draws the handle only where it reaches into it, with a margin
+    // for an outline drawn just outside a part's rectangle, and an arrow the
+    // handle reaches too (Fusion draws the arrows last). Fusion draws
+    // nothing for the page areas: the groove holds them.
     constexpr SubControls kParts = SC_ScrollBarSubLine | SC_ScrollBarAddLine | SC_ScrollBarSlider;
     struct SPart {
         SubControl control;
@@ -76,7 +77,7 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
     // Away from its ends, and from the groove's, every row across a long
     // handle is alike (its gradient and lines run along the bar): those
     // bands are copies of one kept picture, and only the bands at the
-    // handle's ends and the arrows are drawn by the style.
+    // handle's ends are drawn by the style.
     const SAlong alike = AlikeAlongHandle(rest, widget);
     const auto inAlike = [&](const QRect &band) {
         const int start = vertical ? band.top() : band.left(), end = vertical ? band.bottom() : band.right();
@@ -87,6 +88,9 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
         middle = HandleMiddle(rest, groove, (alike.first + alike.last) / 2, pixelRatio, widget);
     if (!grooveInBands)
         painter->drawImage(whole.topLeft(), groove);
+    const auto inPicture = [&](const QRect &band) {
+        return QRect((band.topLeft() - whole.topLeft()) * pixelRatio, band.size() * pixelRatio);
+    };
     // The painter's own clip, if any, is intersected with each band's and
     // put back at the end (cheaper than saving its whole state each time).
     const bool clipped = painter->hasClipping();
@@ -104,7 +108,10 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
             }
         }
         const bool copiesMiddle = !middle.isNull() && !nearArrow && inAlike(band);
-        const bool drawsParts = !copiesMiddle && inBand != 0;
+        const bool drawsParts = !copiesMiddle && (inBand & SC_ScrollBarSlider);
+        // An arrow the style draws again goes over the groove alone: its
+        // lines are partly see-through.
+        const bool redrawsArrow = drawsParts && nearArrow;
         if (!grooveInBands && !drawsParts && !copiesMiddle)
             continue;
         if (clipped)
@@ -112,10 +119,12 @@ void CZUVAScrollBarStyle::DrawInBands(const QImage &groove, const QStyleOptionSl
         else
             painter->setClipRect(band);
         if (copiesMiddle)
-            painter->drawImage(band.topLeft(), middle,
-                               QRect((band.topLeft() - whole.topLeft()) * pixelRatio, band.size() * pixelRatio));
+            painter->drawImage(band.topLeft(), middle, inPicture(band));
+        else if (redrawsArrow)
+            painter->drawImage(band.topLeft(),
+                               Underlay(rest, pixelRatio, painter->renderHints(), false, widget), inPicture(band));
         else if (grooveInBands)
-            painter->drawImage(whole.topLeft(), groove);
+            painter->drawImage(band.topLeft(), groove, inPicture(band));
         if (drawsParts) {
             QStyleOptionSlider part(rest);
             part.subControls = (rest.subControls & ~kParts) | inBand;
@@ -203,7 +212,7 @@ bool CZUVAScrollBarStyle::SKeptPicture::operator==(const SKeptPicture &other) co
 {
     return size == other.size && orientation == other.orientation && palette == other.palette &&
            colorGroup == other.colorGroup && state == other.state && direction == other.direction &&
-           pixelRatio == other.pixelRatio && active == other.active;
+           pixelRatio == other.pixelRatio && active == other.active && hints == other.hints;
 }
 
 CZUVAScrollBarStyle::SKeptPicture CZUVAScrollBarStyle::KeyOf(const QStyleOptionSlider &bar, qreal pixelRatio)
@@ -229,7 +238,7 @@ const QImage *CZUVAScrollBarStyle::Find(std::vector<SKeptPicture> &kept, const S
 
 QImage CZUVAScrollBarStyle::Keep(std::vector<SKeptPicture> &kept, SKeptPicture wanted, const QImage &picture)
 {
-    constexpr std::size_t kKept = 6;
+    constexpr std::size_t kKept = 8;
     wanted.picture = picture;
     kept.insert(kept.begin(), std::move(wanted));
     if (kept.size() > kKept)
@@ -237,21 +246,27 @@ QImage CZUVAScrollBarStyle::Keep(std::vector<SKeptPicture> &kept, SKeptPicture w
     return picture;
 }
 
-QImage CZUVAScrollBarStyle::Groove(const QStyleOptionSlider &bar, qreal pixelRatio, const QWidget *widget) const
+QImage CZUVAScrollBarStyle::Underlay(const QStyleOptionSlider &bar, qreal pixelRatio, QPainter::RenderHints hints,
+                                     bool withArrows, const QWidget *widget) const
 {
-    const SKeptPicture wanted = KeyOf(bar, pixelRatio);
+    constexpr SubControls kArrows = SC_ScrollBarSubLine | SC_ScrollBarAddLine;
+    SKeptPicture wanted = KeyOf(bar, pixelRatio);
+    wanted.active = withArrows ? int(bar.activeSubControls & kArrows) : -2;
+    wanted.hints = int(hints);
     if (const QImage *found = Find(m_Kept, wanted))
         return *found;
 
     QImage drawn(bar.rect.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     drawn.setDevicePixelRatio(pixelRatio);
     drawn.fill(Qt::transparent);
-    QStyleOptionSlider groove(bar);
-    groove.rect.moveTopLeft(QPoint(0, 0));
-    groove.subControls = SC_ScrollBarGroove;
+    QStyleOptionSlider under(bar);
+    under.rect.moveTopLeft(QPoint(0, 0));
+    // The arrows' look depends on the handle's width across the bar only.
+    under.subControls = SC_ScrollBarGroove | (withArrows ? bar.subControls & kArrows : SubControls());
     {
         QPainter painter(&drawn);
-        QProxyStyle::drawComplexControl(CC_ScrollBar, &groove, &painter, widget);
+        painter.setRenderHints(hints);  // the arrows are pictures, scaled as on the bar
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &under, &painter, widget);
     }
     // An opaque picture is laid down as a plain copy of its rows; one with
     // any see-through pixel would need blending, so that bar is drawn by
