@@ -68,6 +68,16 @@ void FillPixels(QRgb *to, std::ptrdiff_t count, QRgb color)
         *to++ = color;
 }
 
+// Each pin's opaque color by its index, looked up once for a drawing rather
+// than converted for every cell.
+std::array<QRgb, 256> PinColors(const CZUVAData &data)
+{
+    std::array<QRgb, 256> colors{};
+    for (int index = 1; index < int(colors.size()); ++index)
+        colors[std::size_t(index)] = 0xFF000000u | ZUVAToQRgb(data.GetColor(std::uint8_t(index)));
+    return colors;
+}
+
 }  // namespace
 
 // The grid lines prepared for writing pixels directly: the horizontal
@@ -82,6 +92,7 @@ struct CZUVADirectGrid {
     std::vector<Column> m_Columns;  // in canvas columns
     // Lines one pixel wide: the canvas column of each, by its look.
     std::vector<int> m_SolidAt, m_DottedAt, m_DashedAt;
+    std::array<QRgb, 256> m_Colors{};  // each pin's opaque color by its index
 };
 
 CZUVADesignRenderer::CZUVADesignRenderer(const CZUVAData &data) : m_Data(data) {}
@@ -211,9 +222,7 @@ void CZUVADesignRenderer::DrawPlainCells(CZUVADrawTarget &target, const QRect &a
         return;
     // Each pin's color by its index; the empty cells' (index 0) is the
     // checker's, set for each block of 16 columns.
-    std::array<QRgb, 256> colors{};
-    for (int index = 1; index < int(colors.size()); ++index)
-        colors[std::size_t(index)] = 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(std::uint8_t(index)));
+    std::array<QRgb, 256> colors = PinColors(m_Data);
     const int from = std::max(firstColumn * s, area.left()), to = std::min(lastColumn * s + s, area.right() + 1);
     for (int y = firstRow; y <= lastRow; ++y) {
         const int top = std::max(y * s, area.top()), bottom = std::min(y * s + s, area.bottom() + 1);
@@ -260,6 +269,7 @@ void CZUVADesignRenderer::DrawDirect(CZUVADrawTarget &target, int rowBegin, int 
     const int width = std::min(canvas.width(), target.GetImageWidth());
     grid.m_nLeft = left;
     grid.m_nRight = width;
+    grid.m_Colors = PinColors(m_Data);
     if (g <= 1) {
         // The patterns count from the canvas's left edge, wherever the image begins.
         auto patternRow = [left, width](const LineStyle &style) {
@@ -336,7 +346,7 @@ void CZUVADesignRenderer::DrawBandOneWide(CZUVADrawTarget &target, int y, const 
             pixels = look.PixelsAt(x, y);
             marked = true;
         } else {
-            color = index != 0 ? 0xFF000000u | ZUVAToQRgb(m_Data.GetColor(index)) : CZUVAEmptyCellLook::CheckerAt(x, y);
+            color = index != 0 ? grid.m_Colors[index] : CZUVAEmptyCellLook::CheckerAt(x, y);
         }
         if (runCount > 0 && m_CellRuns[runCount - 1].pixels == pixels && m_CellRuns[runCount - 1].color == color) {
             m_CellRuns[runCount - 1].to = to;
@@ -438,7 +448,7 @@ void CZUVADesignRenderer::DrawBandOneWide(CZUVADrawTarget &target, int y, const 
     const LineStyle &style = StyleForLine(y + 1);
     QRgb *start = row + (left - origin);
     if (style.period == 0)
-        std::fill_n(start, right - left, style.color);
+        FillPixels(start, right - left, style.color);
     else
         std::memcpy(start, (&style == &kDashed ? grid.m_DashedRow : grid.m_DottedRow).data(),
                     sizeof(QRgb) * std::size_t(right - left));
