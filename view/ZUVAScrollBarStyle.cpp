@@ -159,7 +159,8 @@ QImage CZUVAScrollBarStyle::HandleMiddle(const QStyleOptionSlider &bar, const QI
                                          const QWidget *widget) const
 {
     SKeptPicture wanted = KeyOf(bar, pixelRatio);
-    wanted.active = int(bar.activeSubControls);
+    wanted.parts = SC_ScrollBarSlider;
+    wanted.active = int(bar.activeSubControls & SC_ScrollBarSlider);
     if (const QImage *found = Find(m_KeptMiddles, wanted))
         return *found;
 
@@ -212,7 +213,7 @@ bool CZUVAScrollBarStyle::SKeptPicture::operator==(const SKeptPicture &other) co
 {
     return size == other.size && orientation == other.orientation && palette == other.palette &&
            colorGroup == other.colorGroup && state == other.state && direction == other.direction &&
-           pixelRatio == other.pixelRatio && active == other.active && hints == other.hints;
+           pixelRatio == other.pixelRatio && parts == other.parts && active == other.active && hints == other.hints;
 }
 
 CZUVAScrollBarStyle::SKeptPicture CZUVAScrollBarStyle::KeyOf(const QStyleOptionSlider &bar, qreal pixelRatio)
@@ -250,8 +251,13 @@ QImage CZUVAScrollBarStyle::Underlay(const QStyleOptionSlider &bar, qreal pixelR
                                      bool withArrows, const QWidget *widget) const
 {
     constexpr SubControls kArrows = SC_ScrollBarSubLine | SC_ScrollBarAddLine;
+    QStyleOptionSlider under(bar);
+    under.rect.moveTopLeft(QPoint(0, 0));
+    // The arrows' look depends on the handle's width across the bar only.
+    under.subControls = SC_ScrollBarGroove | (withArrows ? bar.subControls & kArrows : SubControls());
     SKeptPicture wanted = KeyOf(bar, pixelRatio);
-    wanted.active = withArrows ? int(bar.activeSubControls & kArrows) : -2;
+    wanted.parts = int(under.subControls);
+    wanted.active = int(bar.activeSubControls & under.subControls);
     wanted.hints = int(hints);
     if (const QImage *found = Find(m_Kept, wanted))
         return *found;
@@ -259,10 +265,6 @@ QImage CZUVAScrollBarStyle::Underlay(const QStyleOptionSlider &bar, qreal pixelR
     QImage drawn(bar.rect.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     drawn.setDevicePixelRatio(pixelRatio);
     drawn.fill(Qt::transparent);
-    QStyleOptionSlider under(bar);
-    under.rect.moveTopLeft(QPoint(0, 0));
-    // The arrows' look depends on the handle's width across the bar only.
-    under.subControls = SC_ScrollBarGroove | (withArrows ? bar.subControls & kArrows : SubControls());
     {
         QPainter painter(&drawn);
         painter.setRenderHints(hints);  // the arrows are pictures, scaled as on the bar

@@ -40,7 +40,8 @@ private:
         int state = 0;
         int direction = -1;
         qreal pixelRatio = 0;
-        int active = -1;  // the parts under the mouse or pressed
+        int parts = 0;    // the parts drawn
+        int active = -1;  // of those, the ones under the mouse or pressed
         int hints = 0;
         bool operator==(const SKeptPicture &other) const;
     };
