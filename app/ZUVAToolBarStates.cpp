@@ -6,7 +6,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-CZUVAToolBarStates::CZUVAToolBarStates(QToolBar *toolBar) : QObject(toolBar), m_pToolBar(toolBar)
+CZUVAToolBarStates::CZUVAToolBarStates(QToolBar *toolBar) : QObject(toolBar)
 {
     toolBar->installEventFilter(this);
     for (QAction *action : toolBar->actions()) {

@@ -33,7 +33,6 @@ private:
     };
     static SLook LookOf(const QAction *action);
 
-    QToolBar *m_pToolBar;
     // The look each watched object last took, per command.
     QHash<QPair<const QObject *, const QAction *>, SLook> m_Looks;
 };
