@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <QWidget>
 #include <algorithm>
 
 CZUVAScrollBarStyle *CZUVAScrollBarStyle::ForApplicationStyle(QObject *parent)
@@ -36,6 +37,10 @@ void CZUVAScrollBarStyle::drawComplexControl(ComplexControl control, const QStyl
                         painter->compositionMode() == QPainter::CompositionMode_SourceOver && !bar->rect.isEmpty();
     const QImage groove = copies ? Underlay(*bar, ratio, painter->renderHints(), true, widget) : QImage();
     if (groove.isNull()) {
+        // A bar that promises to cover its pixels gets the window's
+        // background first, should the style leave any of them see-through.
+        if (control == CC_ScrollBar && widget != nullptr && widget->testAttribute(Qt::WA_OpaquePaintEvent))
+            painter->fillRect(option->rect, option->palette.window());
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }

@@ -25,8 +25,12 @@ CZUVAView::CZUVAView(CZUVADocument *document, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     // Every zoom and scroll repaints the bars; they keep their grooves' pictures.
     if (QStyle *barStyle = CZUVAScrollBarStyle::ForApplicationStyle(this)) {
-        horizontalScrollBar()->setStyle(barStyle);
-        verticalScrollBar()->setStyle(barStyle);
+        // That style covers every pixel of a bar, so nothing behind one need
+        // be painted first.
+        for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
+            bar->setStyle(barStyle);
+            bar->setAttribute(Qt::WA_OpaquePaintEvent);
+        }
     }
     // Beyond the board the window shows the plain window background, which
     // paintEvent fills itself.
