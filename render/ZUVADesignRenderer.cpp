@@ -484,7 +484,7 @@ void CZUVADesignRenderer::DrawRows(CZUVADrawTarget &target, int rowBegin, int ro
     const int lastRow = std::min(down - 1, rowEnd <= 0 ? -1 : (rowEnd - 1) / s);
     for (int y = firstRow; y <= lastRow; ++y) {
         if (grid != nullptr) {
-            FillCellRowDirect(target, y, look);
+            FillCellRowDirect(target, y, look, *grid);
             continue;
         }
         for (int x = 0; x < across; ++x)
@@ -544,7 +544,8 @@ void CZUVADesignRenderer::DrawGridLinesDirect(CZUVADrawTarget &target, int rowBe
 // A row of cells written pixel row by pixel row, left to right, only the
 // columns the image holds: the same pixels as FillCell gives for each cell,
 // copied in the order memory likes best.
-void CZUVADesignRenderer::FillCellRowDirect(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look) const
+void CZUVADesignRenderer::FillCellRowDirect(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look,
+                                           const CZUVADirectGrid &grid) const
 {
     const int p = m_Data.GetPinSize(), s = p + m_Data.GetGridWidth();
     if (p <= 0 || s <= 0)
@@ -566,7 +567,7 @@ void CZUVADesignRenderer::FillCellRowDirect(CZUVADrawTarget &target, int y, cons
             sources[i] = {look.PixelsAt(x, y), p};
             continue;
         }
-        const QRgb color = index != 0 ? ZUVAToQRgb(m_Data.GetColor(index)) : CZUVAEmptyCellLook::CheckerAt(x, y);
+        const QRgb color = index != 0 ? grid.m_Colors[index] : CZUVAEmptyCellLook::CheckerAt(x, y);
         QRgb *solid = m_SolidRows.data() + std::ptrdiff_t(i) * p;
         std::fill_n(solid, p, color);
         sources[i] = {solid, 0};

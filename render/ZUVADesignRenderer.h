@@ -70,7 +70,8 @@ private:
     void DrawGridLine(CZUVADrawTarget &target, bool vertical, int index, int from, int to) const;
     void DrawGridLinesDirect(CZUVADrawTarget &target, int rowBegin, int rowEnd, const CZUVADirectGrid &grid) const;
     void FillCell(CZUVADrawTarget &target, int x, int y, std::uint8_t index, const CZUVAEmptyCellLook &look) const;
-    void FillCellRowDirect(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look) const;
+    void FillCellRowDirect(CZUVADrawTarget &target, int y, const CZUVAEmptyCellLook &look,
+                           const CZUVADirectGrid &grid) const;
     // The empty cell's look for the design's current pin size and grid width.
     const CZUVAEmptyCellLook &EmptyCellLook() const;
 

@@ -23,7 +23,8 @@ CZUVAView::CZUVAView(CZUVADocument *document, QWidget *parent)
       m_Printer(document->Data(), this)
 {
     setFrameShape(QFrame::NoFrame);
-    // Every zoom and scroll repaints the bars; they keep their grooves' pictures.
+    // Every zoom and scroll repaints the bars; they keep pictures of their
+    // grooves, arrows and handles' middles.
     if (QStyle *barStyle = CZUVAScrollBarStyle::ForApplicationStyle(this)) {
         // That style covers every pixel of a bar, so nothing behind one need
         // be painted first.
